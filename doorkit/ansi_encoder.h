@@ -1,0 +1,35 @@
+#pragma once
+// Turns drawing operations into ANSI bytes, remembering the terminal's colour and cursor so
+// that no colour change or cursor move is sent twice.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace doorkit {
+
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 24;
+
+class AnsiEncoder {
+ public:
+  std::string Clear();
+  std::string GotoXY(int column, int row);
+  std::string SetAttr(uint8_t attr);
+  // Plain bytes for the screen; follows the cursor through them.
+  std::string Text(std::string_view bytes);
+  uint8_t Attr() const { return attr_; }
+  void ForgetCursor() { column_ = 0; }
+  void ForgetAll();
+
+ private:
+  uint8_t attr_ = 7;
+  bool attrKnown_ = false;
+  int column_ = 0;  // 0: unknown
+  int row_ = 0;
+};
+
+// The SGR sequence that takes the terminal from one attribute to another (from unknown when
+// fromKnown is false). Public for the encoder tests.
+std::string AttrTransition(bool fromKnown, uint8_t from, uint8_t to);
+
+}  // namespace doorkit

@@ -1,0 +1,112 @@
+#pragma once
+// The door kit: what the games use to reach the caller. One Kit per process.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "doorkit/ansi_encoder.h"
+#include "doorkit/clock.h"
+#include "doorkit/connection.h"
+#include "doorkit/drop_info.h"
+#include "doorkit/key_decoder.h"
+
+namespace doorkit {
+
+// Opens the backends; tests replace it with one that hands out a scripted terminal.
+class ConnectionFactory {
+ public:
+  virtual ~ConnectionFactory() = default;
+  // nullptr when the handle is not a usable socket.
+  virtual std::unique_ptr<Connection> OpenSocket(int64_t handle) = 0;
+  virtual std::unique_ptr<Connection> OpenStdio() = 0;
+  virtual std::unique_ptr<Connection> OpenConsole() = 0;
+  // The sysop's console, for the kit's messages before a connection exists.
+  virtual void Console(std::string_view text) = 0;
+};
+
+struct KitHooks {
+  std::function<void()> LocalLogin;                          // local mode, in KitStartup
+  std::function<void(char letter, const std::string&)> Option;  // letters the kit leaves alone
+  std::function<void()> CarrierLost;
+  std::function<void()> IdleLimit;
+  std::function<void()> TimeExpired;
+  std::function<void()> Usage;
+};
+
+inline constexpr int64_t kIdleLimitMs = 300'000;
+inline constexpr int64_t kExitPauseMs = 2'500;
+
+class Kit {
+ public:
+  Kit(Clock& clock, ConnectionFactory& factory);
+  ~Kit();
+  Kit(const Kit&) = delete;
+  Kit& operator=(const Kit&) = delete;
+
+  TDoorDropInfo DropInfo;
+  std::string ProgramName = "RMDoor v13.09.02";  // shown on the local status line
+  std::string ProgramFile = "door";              // the program's file name, for the usage text
+  bool LastKeyExtended = false;
+  KitHooks Hooks;
+
+  // Reads the command line (without the program name) and opens the connection. Ends the
+  // process by throwing SessionEnd for usage, a bad drop file, a bad handle or no carrier.
+  void KitStartup(const std::vector<std::string>& args);
+  // Starts on a connection that is already open (tests, and the start-up itself).
+  void Attach(std::unique_ptr<Connection> connection);
+  void KitShutdown();
+
+  void KitClearScreen();
+  void KitGotoXY(int column, int row);
+  void KitTextAttr(int colour);      // foreground 0-15, background kept
+  void KitSetAttr(uint8_t attr);     // full attribute byte: background * 16 + foreground
+  uint8_t CurrentAttr() const { return encoder_.Attr(); }
+  void KitWrite(std::string_view text);  // with "|XX" colour codes
+  void KitWriteLn(std::string_view text = {});
+  // Text another caller typed: no colour codes, control bytes shown as '?'.
+  void KitWriteLiteral(std::string_view text);
+  // Bytes sent untouched (music sequences). The cursor is no longer known afterwards.
+  void KitWriteRaw(std::string_view bytes);
+
+  bool KitKeyPressed();
+  uint8_t KitReadKey();
+  std::string KitInput(std::string_view initial, std::string_view allowed, char mask,
+                       int maxLength, int visibleWidth, uint8_t attr);
+
+  // Flushes, then pauses.
+  void KitDelay(int64_t ms);
+  // Waits for a key until the deadline (milliseconds from now); true when one is waiting.
+  bool WaitForKey(int64_t ms);
+  void Flush();
+
+  Clock& GetClock() { return clock_; }
+  bool Remote() const;
+  bool Connected() const { return connection_ != nullptr; }
+
+ private:
+  void Send(std::string_view bytes);
+  void Pump(int64_t timeoutMs);
+  void PeriodicChecks(bool force);
+  [[noreturn]] void EndWith(const std::function<void()>& hook, void (Kit::*fallback)());
+  void DefaultCarrierLost();
+  void DefaultIdleLimit();
+  void DefaultTimeExpired();
+  void StartupFailure(const std::string& message);
+  void UpdateStatusLine();
+
+  Clock& clock_;
+  ConnectionFactory& factory_;
+  std::unique_ptr<Connection> connection_;
+  AnsiEncoder encoder_;
+  KeyDecoder decoder_;
+  bool closed_ = false;
+  int64_t startMs_ = 0;
+  int64_t lastKeyMs_ = 0;
+  int64_t lastCheckMs_ = 0;
+  bool checked_ = false;
+};
+
+}  // namespace doorkit

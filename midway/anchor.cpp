@@ -1,0 +1,2 @@
+// Folder library anchor.
+namespace {}

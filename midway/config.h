@@ -1,0 +1,27 @@
+#pragma once
+// Season One's settings, read once at start from jamb.cfg.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace midway {
+
+struct TConfig {
+  std::string BbsName = "A BBS Somewhere";
+  int32_t TicketsPerDay = 8;
+  bool MusicAllowed = true;
+  int32_t G3Plays = 3;
+  int32_t G4Points = 2000;
+  int32_t G5Wins = 25;
+  int32_t G6Points = 9000;
+  int32_t G6Wins = 50;
+  int32_t FinalMazes = 3;
+  int32_t BarkerMin = 150;
+  int32_t BarkerMax = 195;
+};
+
+void SetConfigDefaults(TConfig& config);
+// Defaults, then jamb.cfg in dir if it exists, then the clamps.
+TConfig LoadConfig(const std::filesystem::path& dir);
+
+}  // namespace midway
