@@ -31,11 +31,20 @@ void ParseDropFile(DropFileKind kind, std::string_view text, TDoorDropInfo& info
   info = TDoorDropInfo{};
   const DropLines lines(text);
   switch (kind) {
-    case DropFileKind::Door32Sys: ParseDoor32Sys(lines, info); break;
-    case DropFileKind::DoorSys: ParseDoorSys(lines, info); break;
-    case DropFileKind::DorinfoDef: ParseDorinfoDef(lines, info); break;
-    case DropFileKind::InfoFile: ParseInfoFile(lines, info); break;
-    case DropFileKind::Unknown: break;
+    case DropFileKind::Door32Sys:
+      ParseDoor32Sys(lines, info);
+      break;
+    case DropFileKind::DoorSys:
+      ParseDoorSys(lines, info);
+      break;
+    case DropFileKind::DorinfoDef:
+      ParseDorinfoDef(lines, info);
+      break;
+    case DropFileKind::InfoFile:
+      ParseInfoFile(lines, info);
+      break;
+    case DropFileKind::Unknown:
+      break;
   }
   DeriveNames(info);
 }

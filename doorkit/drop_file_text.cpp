@@ -68,8 +68,8 @@ std::string CleanName(std::string_view text) {
 }
 
 int32_t SecondsFromMinutes(std::string_view text) {
-  const auto minutes =
-      ParseLeadingInt(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+  const auto minutes = ParseLeadingInt(text, std::numeric_limits<int64_t>::min(),
+                                       std::numeric_limits<int64_t>::max());
   if (!minutes || *minutes <= 0) return kDefaultSecondsAllowed;
   const int64_t clamped = *minutes > kMaxMinutesAllowed ? kMaxMinutesAllowed : *minutes;
   return static_cast<int32_t>(clamped * 60);
@@ -97,8 +97,7 @@ void ReadCommPort(std::string_view text, TDoorDropInfo& info) {
     // The socket handle rides on the port line; a bad number is left for the kit to refuse.
     info.CommType = 2;
     info.CommHandle =
-        ParseLeadingIntInRange(text.substr(6), 0, std::numeric_limits<int64_t>::max())
-            .value_or(-1);
+        ParseLeadingIntInRange(text.substr(6), 0, std::numeric_limits<int64_t>::max()).value_or(-1);
     return;
   }
   if (EqualsNoCase(text, "STDIO")) return;
