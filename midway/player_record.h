@@ -21,7 +21,7 @@ struct TMidwayPlayer {
   uint8_t RangBell = 0;
   int32_t MazeExits = 0;
   std::array<uint8_t, kBooths> BoothOpen{};  // index 0 = booth 1
-  std::array<uint8_t, kEggs> EggFound{};     // index 0 = egg 1
+  std::array<uint8_t, kEggs> EggFound{};      // index 0 = egg 1
   uint8_t FinalUnlocked = 0;
   int32_t FinalAttempts = 0;
   uint8_t SeasonComplete = 0;
