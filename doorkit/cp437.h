@@ -38,6 +38,7 @@ class Cp437ConsoleFilter {
   // Appends the translation of one chunk to out.
   void Feed(std::string_view chunk, std::string& out);
   std::string Feed(std::string_view chunk);
+  std::string Filter(std::string_view chunk) { return Feed(chunk); }
   // Inside a sequence that has not ended yet.
   bool Pending() const { return state_ != State::Text; }
   void Reset();
