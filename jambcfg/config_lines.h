@@ -10,7 +10,7 @@ namespace jambcfg {
 
 // One KEY=VALUE line as the games see it.
 struct TKeyLine {
-  std::string Key;  // stripped, ASCII letters upper-cased
+  std::string Key;    // stripped, ASCII letters upper-cased
   std::string Value;  // stripped
 };
 

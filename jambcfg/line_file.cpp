@@ -32,7 +32,8 @@ std::error_code ReadLines(const std::filesystem::path& path, std::vector<std::st
   return {};
 }
 
-std::error_code WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+std::error_code WriteLines(const std::filesystem::path& path,
+                           const std::vector<std::string>& lines) {
   errno = 0;
   // Text mode turns '\n' into the platform's line end.
   std::ofstream out(path, std::ios::trunc);

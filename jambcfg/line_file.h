@@ -12,6 +12,7 @@ namespace jambcfg {
 std::error_code ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines);
 
 // Creates or truncates the file and writes the lines with the platform's usual line end.
-std::error_code WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+std::error_code WriteLines(const std::filesystem::path& path,
+                           const std::vector<std::string>& lines);
 
 }  // namespace jambcfg

@@ -23,8 +23,8 @@ void DrawMainMenu(const TSeasons& seasons, const std::string& fullPath, TConsole
   for (size_t n = 0; n < seasons.size(); ++n) {
     const TSeason& season = seasons[n];
     console.Line("  [" + std::to_string(n + 1) + "] " + season.Title + SeasonMarks(season));
-    console.Line("      " + season.FileName + ":  BBSNAME=" +
-                 GetSetting(season, "BBSNAME", "(default)") +
+    console.Line("      " + season.FileName +
+                 ":  BBSNAME=" + GetSetting(season, "BBSNAME", "(default)") +
                  "   TICKETS=" + GetSetting(season, "TICKETS", "8") +
                  "   MUSIC=" + MusicShown(GetSetting(season, "MUSIC", "1")));
   }

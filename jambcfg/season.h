@@ -16,8 +16,8 @@ struct TSeason {
   std::string Title;
   std::string FileName;
   std::filesystem::path FilePath;  // the file actually used
-  bool Exists = false;  // existed when loaded, or saved since
-  bool Modified = false;  // unsaved changes
+  bool Exists = false;             // existed when loaded, or saved since
+  bool Modified = false;           // unsaved changes
   std::vector<std::string> Lines;  // the whole file
 };
 
