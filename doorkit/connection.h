@@ -1,6 +1,7 @@
 #pragma once
 // The caller's connection: one interface, one backend per way of reaching the caller.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace doorkit {
@@ -23,6 +24,9 @@ class Connection {
   // A remote caller: the periodic carrier, idle and time checks apply.
   virtual bool Remote() const = 0;
   virtual void Close() {}
+  // The local console keeps a status line on row 25; other backends ignore these.
+  virtual void SetStatusLine(const std::string& /*program*/, const std::string& /*caller*/) {}
+  virtual void ScreenCleared() {}
 };
 
 }  // namespace doorkit

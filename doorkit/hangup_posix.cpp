@@ -1,0 +1,67 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "doorkit/hangup.h"
+
+namespace doorkit {
+namespace {
+
+int wakePipe[2] = {-1, -1};
+volatile sig_atomic_t hangup = 0;
+constexpr int kMaxRestore = 4;
+void (*restoreActions[kMaxRestore])() = {};
+std::atomic<int> restoreCount{0};
+
+void OnHangup(int) {
+  hangup = 1;
+  if (wakePipe[1] >= 0) {
+    const char c = 1;
+    [[maybe_unused]] ssize_t n = write(wakePipe[1], &c, 1);
+  }
+}
+
+void RunRestoreActions() {
+  for (int i = restoreCount.load() - 1; i >= 0; --i) {
+    if (restoreActions[i]) restoreActions[i]();
+  }
+}
+
+}  // namespace
+
+void InstallHangupHandlers() {
+  if (wakePipe[0] < 0 && pipe(wakePipe) == 0) {
+    for (int fd : wakePipe) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  struct sigaction sa {};
+  sa.sa_handler = OnHangup;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGHUP, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    std::atexit(RunRestoreActions);
+  }
+}
+
+int HangupWakeFd() { return wakePipe[0]; }
+
+bool HangupRequested() { return hangup != 0; }
+
+void AddRestoreAction(void (*action)()) {
+  const int i = restoreCount.load();
+  if (i < kMaxRestore) {
+    restoreActions[i] = action;
+    restoreCount.store(i + 1);
+  }
+}
+
+}  // namespace doorkit

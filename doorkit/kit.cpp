@@ -1,0 +1,361 @@
+#include "doorkit/kit.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "doorkit/command_line.h"
+#include "doorkit/drop_file.h"
+#include "doorkit/session_end.h"
+
+namespace doorkit {
+namespace {
+
+constexpr int64_t kCheckIntervalMs = 1'000;
+
+bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  return std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
+}
+
+}  // namespace
+
+Kit::Kit(Clock& clock, ConnectionFactory& factory) : clock_(clock), factory_(factory) {}
+
+Kit::~Kit() {
+  if (connection_) {
+    try {
+      connection_->Flush();
+    } catch (...) {
+    }
+  }
+}
+
+bool Kit::Remote() const { return connection_ && connection_->Remote(); }
+
+void Kit::Attach(std::unique_ptr<Connection> connection) {
+  connection_ = std::move(connection);
+  decoder_ = KeyDecoder(false);
+  closed_ = false;
+  startMs_ = clock_.NowMs();
+  lastKeyMs_ = startMs_;
+  lastCheckMs_ = startMs_;
+  checked_ = false;
+  encoder_.ForgetAll();
+}
+
+void Kit::StartupFailure(const std::string& message) {
+  factory_.Console(message + "\r\n");
+  clock_.SleepMs(kExitPauseMs);
+  throw SessionEnd(1, "start-up failed");
+}
+
+void Kit::KitStartup(const std::vector<std::string>& args) {
+  TCommandLine line = ParseCommandLine(args);
+  if (!line.Errors.empty()) {
+    std::string text;
+    for (const auto& e : line.Errors) text += e + "\r\n";
+    factory_.Console(text);
+    factory_.Console(UsageText(ProgramFile));
+    throw SessionEnd(1, "bad command line");
+  }
+  if (line.Mode == StartMode::Usage) {
+    if (Hooks.Usage) Hooks.Usage();
+    factory_.Console(UsageText(ProgramFile));
+    throw SessionEnd(0, "usage");
+  }
+  for (const auto& [letter, rest] : line.OtherOptions) {
+    if (Hooks.Option) Hooks.Option(letter, rest);
+  }
+  DropInfo = TDoorDropInfo{};
+  DropInfo.NodeNumber = line.Node;
+
+  if (line.Mode == StartMode::DropFile) {
+    if (!ReadDropFile(line.DropPath, DropInfo)) {
+      StartupFailure("  Drop File Does Not Exist Or Is Not Supported: " + line.DropPath);
+    }
+    if (line.Node > 0) DropInfo.NodeNumber = line.Node;
+  } else if (line.Mode == StartMode::Socket) {
+    DropInfo.CommType = 2;
+    DropInfo.CommHandle = line.Socket;
+  }
+
+  std::unique_ptr<Connection> connection;
+  if (line.Mode == StartMode::Local) {
+    DropInfo.CommType = 0;
+    connection = line.Stdio ? factory_.OpenStdio() : factory_.OpenConsole();
+  } else if (line.Stdio) {
+    // Under -X the caller is remote on standard input and output whatever the drop file says.
+    if (DropInfo.CommType == 0) DropInfo.CommType = 3;
+    connection = factory_.OpenStdio();
+  } else if (DropInfo.CommType == 0) {
+    connection = factory_.OpenConsole();
+  } else {
+    if (DropInfo.CommHandle < 0) {
+      StartupFailure("  Invalid comm number: " + std::to_string(DropInfo.CommHandle));
+    }
+    connection = factory_.OpenSocket(DropInfo.CommHandle);
+    if (!connection) {
+      StartupFailure("  Invalid comm number: " + std::to_string(DropInfo.CommHandle));
+    }
+  }
+  if (!connection) StartupFailure("  No Carrier Detected");
+  Attach(std::move(connection));
+  if (Remote()) {
+    // A caller already gone before the first byte.
+    ReadResult r = connection_->Read(0);
+    if (r.status == ReadStatus::Closed) {
+      connection_.reset();
+      StartupFailure("  No Carrier Detected");
+    }
+    if (r.status == ReadStatus::Byte) decoder_.Feed(r.byte, clock_.NowMs());
+  }
+
+  if (line.Mode == StartMode::Local || DropInfo.CommType == 0) {
+    if (Hooks.LocalLogin && line.Mode == StartMode::Local) Hooks.LocalLogin();
+    DeriveNames(DropInfo);
+    UpdateStatusLine();
+    KitClearScreen();
+  } else {
+    DeriveNames(DropInfo);
+    UpdateStatusLine();
+  }
+  lastKeyMs_ = clock_.NowMs();
+}
+
+void Kit::UpdateStatusLine() {
+  if (connection_) connection_->SetStatusLine(ProgramName, DropInfo.UserName);
+}
+
+void Kit::KitShutdown() {
+  if (!connection_) return;
+  Send(encoder_.SetAttr(7));
+  connection_->Flush();
+  connection_->Close();
+  connection_.reset();
+}
+
+void Kit::Send(std::string_view bytes) {
+  if (connection_ && !bytes.empty()) connection_->Write(bytes);
+}
+
+void Kit::Flush() {
+  if (connection_) connection_->Flush();
+}
+
+void Kit::KitClearScreen() {
+  Send(encoder_.Clear());
+  if (connection_) connection_->ScreenCleared();
+}
+
+void Kit::KitGotoXY(int column, int row) { Send(encoder_.GotoXY(column, row)); }
+
+void Kit::KitTextAttr(int colour) {
+  KitSetAttr(static_cast<uint8_t>((encoder_.Attr() & 0x70) | (colour & 0x0F)));
+}
+
+void Kit::KitSetAttr(uint8_t attr) { Send(encoder_.SetAttr(attr)); }
+
+void Kit::KitWrite(std::string_view text) {
+  size_t start = 0;
+  const size_t n = text.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (text[i] != '|' || i + 2 >= n || !IsHex(text[i + 1]) || !IsHex(text[i + 2])) continue;
+    // A bar within the last two characters is written as it stands (checked above: i + 2 < n).
+    Send(encoder_.Text(text.substr(start, i - start)));
+    KitSetAttr(static_cast<uint8_t>((HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])) & 0x7F));
+    i += 2;
+    start = i + 1;
+  }
+  if (start < n) Send(encoder_.Text(text.substr(start)));
+}
+
+void Kit::KitWriteLn(std::string_view text) {
+  KitWrite(text);
+  Send(encoder_.Text("\r\n"));
+}
+
+void Kit::KitWriteLiteral(std::string_view text) {
+  std::string safe(text);
+  for (char& c : safe) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127) c = '?';
+  }
+  Send(encoder_.Text(safe));
+}
+
+void Kit::KitWriteRaw(std::string_view bytes) {
+  Send(bytes);
+  encoder_.ForgetCursor();
+}
+
+void Kit::KitDelay(int64_t ms) {
+  Flush();
+  clock_.SleepMs(ms);
+}
+
+void Kit::DefaultCarrierLost() {
+  KitWrite("   Caller Dropped Carrier.  Returning To BBS...");
+}
+
+void Kit::DefaultIdleLimit() {
+  KitClearScreen();
+  KitWrite("  Idle Time Limit Exceeded.  Returning To BBS...");
+}
+
+void Kit::DefaultTimeExpired() {
+  KitClearScreen();
+  KitWrite("  Your Time Has Expired.  Returning To BBS...");
+}
+
+void Kit::EndWith(const std::function<void()>& hook, void (Kit::*fallback)()) {
+  if (hook) {
+    hook();
+  } else {
+    (this->*fallback)();
+    Flush();
+    clock_.SleepMs(kExitPauseMs);
+  }
+  if (connection_) {
+    Flush();
+    connection_->Close();
+  }
+  throw SessionEnd(0, "visit ended by the kit");
+}
+
+void Kit::PeriodicChecks(bool force) {
+  if (!Remote()) {
+    if (closed_) throw SessionEnd(0, "console closed");
+    return;
+  }
+  if (closed_) EndWith(Hooks.CarrierLost, &Kit::DefaultCarrierLost);
+  const int64_t now = clock_.NowMs();
+  if (!force && checked_ && now - lastCheckMs_ < kCheckIntervalMs) return;
+  checked_ = true;
+  lastCheckMs_ = now;
+  if (now - lastKeyMs_ > kIdleLimitMs) EndWith(Hooks.IdleLimit, &Kit::DefaultIdleLimit);
+  if (now - startMs_ >= static_cast<int64_t>(DropInfo.SecondsAllowed) * 1000) {
+    EndWith(Hooks.TimeExpired, &Kit::DefaultTimeExpired);
+  }
+}
+
+// Reads what has arrived into the decoder, waiting at most timeoutMs for the first byte.
+void Kit::Pump(int64_t timeoutMs) {
+  if (!connection_ || closed_) return;
+  Flush();
+  int64_t wait = timeoutMs;
+  if (auto deadline = decoder_.Deadline()) {
+    wait = std::clamp<int64_t>(*deadline - clock_.NowMs(), 0, wait);
+  }
+  ReadResult r = connection_->Read(wait);
+  while (true) {
+    const int64_t now = clock_.NowMs();
+    if (r.status == ReadStatus::Closed) {
+      closed_ = true;
+      decoder_.Advance(now + kEscapeWaitMs);
+      return;
+    }
+    if (r.status == ReadStatus::Timeout) {
+      decoder_.Advance(now);
+      return;
+    }
+    decoder_.Feed(r.byte, now);
+    r = connection_->Read(0);
+  }
+}
+
+bool Kit::KitKeyPressed() {
+  PeriodicChecks(false);
+  if (!decoder_.HasKey()) Pump(0);
+  if (!decoder_.HasKey() && closed_) PeriodicChecks(true);
+  return decoder_.HasKey();
+}
+
+bool Kit::WaitForKey(int64_t ms) {
+  const int64_t deadline = clock_.NowMs() + std::max<int64_t>(ms, 0);
+  while (true) {
+    PeriodicChecks(false);
+    if (decoder_.HasKey()) return true;
+    const int64_t now = clock_.NowMs();
+    if (now >= deadline && !decoder_.Pending()) {
+      Pump(0);
+      return decoder_.HasKey();
+    }
+    // Wake at least once a second for the periodic checks.
+    Pump(std::min<int64_t>(std::max<int64_t>(deadline - now, 0), kCheckIntervalMs));
+    if (closed_ && !decoder_.HasKey()) PeriodicChecks(true);
+  }
+}
+
+uint8_t Kit::KitReadKey() {
+  while (!decoder_.HasKey()) {
+    PeriodicChecks(false);
+    Pump(kCheckIntervalMs);
+    if (closed_ && !decoder_.HasKey()) PeriodicChecks(true);
+  }
+  DecodedKey key = decoder_.Pop();
+  LastKeyExtended = key.extended;
+  lastKeyMs_ = clock_.NowMs();
+  return key.code;
+}
+
+std::string Kit::KitInput(std::string_view initial, std::string_view allowed, char mask,
+                          int maxLength, int visibleWidth, uint8_t attr) {
+  const uint8_t previous = encoder_.Attr();
+  maxLength = std::max(maxLength, 0);
+  visibleWidth = std::clamp(visibleWidth, 1, kScreenColumns);
+  const std::string start(initial.substr(0, static_cast<size_t>(maxLength)));
+  std::string text = start;
+  KitSetAttr(attr);
+
+  int shown = 0;  // characters of the field currently on screen before the cursor
+  auto visible = [&](const std::string& t) {
+    std::string v = t.size() > static_cast<size_t>(visibleWidth - 1) && visibleWidth > 1
+                        ? t.substr(t.size() - static_cast<size_t>(visibleWidth - 1))
+                        : t;
+    if (mask != 0) std::fill(v.begin(), v.end(), mask);
+    return v;
+  };
+  auto redraw = [&]() {
+    std::string v = visible(text);
+    std::string out(static_cast<size_t>(shown), '\b');
+    for (char& c : v) {
+      const auto u = static_cast<unsigned char>(c);
+      if (u < 32 || u == 127) c = '?';
+    }
+    out += v;
+    const int extra = shown - static_cast<int>(v.size());
+    if (extra > 0) out += std::string(static_cast<size_t>(extra), ' ') +
+                          std::string(static_cast<size_t>(extra), '\b');
+    Send(encoder_.Text(out));
+    shown = static_cast<int>(v.size());
+  };
+  redraw();
+
+  while (true) {
+    const uint8_t key = KitReadKey();
+    if (LastKeyExtended) continue;
+    if (key == 13 || key == 10) break;
+    if (key == 27) {
+      text = start;
+      break;
+    }
+    if (key == 8 || key == 127) {
+      if (!text.empty()) text.pop_back();
+    } else if (key == 25) {
+      text.clear();
+    } else if (key >= 32 && allowed.find(static_cast<char>(key)) != std::string_view::npos &&
+               text.size() < static_cast<size_t>(maxLength)) {
+      text.push_back(static_cast<char>(key));
+    } else {
+      continue;
+    }
+    redraw();
+  }
+  KitSetAttr(previous);
+  Send(encoder_.Text("\r\n"));
+  return text;
+}
+
+}  // namespace doorkit

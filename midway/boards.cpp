@@ -1,0 +1,8 @@
+#include "midway/boards.h"
+
+namespace midway {
+
+// Not built yet.
+void ShowBoards(TSession&) {}
+
+}  // namespace midway

@@ -1,0 +1,8 @@
+#include "midway/final_night.h"
+
+namespace midway {
+
+// Not built yet.
+void FinalNight(TSession&) {}
+
+}  // namespace midway

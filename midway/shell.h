@@ -1,0 +1,26 @@
+#pragma once
+// The outermost layer of a Season One visit: start-up, title, menu, goodbye.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "midway/session.h"
+
+namespace midway {
+
+inline constexpr const char* kCreditLine = "a Jamboree of the BBS door scene";
+
+// Runs a whole visit on a kit that has not started yet; returns the exit status.
+int RunMidway(TSession& s, const std::vector<std::string>& args);
+
+void LocalLoginHook(doorkit::Kit& kit);
+void TitleScreen(TSession& s);
+void GoodbyeScreen(TSession& s);
+// Forces the tour's in-memory record (never saved).
+void ApplyTourMode(TSession& s);
+
+// A centred line whose middle part is a name shown literally (no colour codes).
+void WriteCenteredWithName(doorkit::Kit& kit, int row, int colour, std::string_view before,
+                           std::string_view name, std::string_view after);
+
+}  // namespace midway

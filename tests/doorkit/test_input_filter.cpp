@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "doorkit/input_filter.h"
+
+namespace doorkit {
+namespace {
+
+std::string Filter(bool telnet, const std::string& in) {
+  InputFilter f(telnet);
+  std::string out;
+  for (char c : in) {
+    if (auto b = f.Take(static_cast<uint8_t>(c))) out.push_back(static_cast<char>(*b));
+  }
+  return out;
+}
+
+TEST(InputFilter, TelnetProtocolIsSkipped) {
+  struct Case {
+    const char* name;
+    std::string in, out;
+  } cases[] = {
+      {"plain", "abc", "abc"},
+      {"negotiation", "a\xff\xfb\x01" "b\xff\xfd\x03" "c", "abc"},
+      {"two-byte command", "a\xff\xf1" "b", "ab"},
+      {"subnegotiation with data", std::string("a\xff\xfa\x18\x00VT100\xff\xf0" "b", 13), "ab"},
+      {"IAC IAC inside subnegotiation", "\xff\xfa\x1f\xff\xff\x10\xff\xf0x", "x"},
+      {"literal 255", "a\xff\xff" "b", "a\xff" "b"},
+      {"CR LF is one Enter", "a\r\nb", "a\rb"},
+      {"CR NUL is one Enter", std::string("a\r\0b", 4), "a\rb"},
+      {"bare CR", "a\rb", "a\rb"},
+      {"only one LF swallowed", "\r\n\n", "\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Filter(true, c.in), c.out) << c.name;
+}
+
+TEST(InputFilter, StdioKeepsByte255ButJoinsEnter) {
+  EXPECT_EQ(Filter(false, "\xff\xfb\x01"), "\xff\xfb\x01");
+  EXPECT_EQ(Filter(false, "x\r\n"), "x\r");
+}
+
+TEST(TelnetOutput, DoublesIac) {
+  std::string out;
+  AppendTelnetEscaped("a\xff" "b", out);
+  EXPECT_EQ(out, "a\xff\xff" "b");
+}
+
+}  // namespace
+}  // namespace doorkit
