@@ -21,12 +21,10 @@ std::error_code RemoveFile(const fs::path& path) {
   return ec;
 }
 
+// A copy, not a hard link: a link would share later in-place edits of the file.
 std::error_code KeepCopy(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::create_hard_link(from, to, ec);
-  if (!ec) return {};
   const bool existed = Present(to);
-  ec.clear();
+  std::error_code ec;
   fs::copy_file(from, to, ec);
   // A half-written copy is no backup.
   if (ec && !existed) RemoveFile(to);

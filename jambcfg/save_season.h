@@ -18,7 +18,7 @@ struct TFileOps {
       WriteLines;
   // Deletes a file if there is one; a directory in its place is an error, never deleted.
   std::function<std::error_code(const std::filesystem::path&)> RemoveFile;
-  // Makes `to` hold what `from` holds now (a hard link where the file system has them).
+  // Makes `to` a copy of `from`; fails when something is already at `to`.
   std::function<std::error_code(const std::filesystem::path& from, const std::filesystem::path& to)>
       KeepCopy;
   // Renames, replacing a file already at `to` in one step.
