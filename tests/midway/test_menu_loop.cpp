@@ -1,7 +1,6 @@
 // The midway menu driven by scripted keys: booths, Final Night, typed words, the music toggle.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "midway/menu.h"
