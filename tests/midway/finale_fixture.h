@@ -3,6 +3,8 @@
 // virtual time, a seeded generator and a fresh door directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,31 @@
 #include "tests/support/virtual_screen.h"
 
 namespace midway {
+
+// The caller's line drops at a virtual time: from then on every read finds it closed. Keys
+// scripted before that time arrive as usual (the terminal should not hang up by itself).
+class LineDropsAt : public doorkit::Connection {
+ public:
+  LineDropsAt(std::unique_ptr<doorkit::Connection> line, doorkit::Clock& clock, int64_t dropMs)
+      : line_(std::move(line)), clock_(clock), dropMs_(dropMs) {}
+  void Write(std::string_view bytes) override { line_->Write(bytes); }
+  void Flush() override { line_->Flush(); }
+  doorkit::ReadResult Read(int64_t timeoutMs) override {
+    const int64_t left = dropMs_ - clock_.NowMs();
+    if (left <= 0) return {doorkit::ReadStatus::Closed, 0};
+    const doorkit::ReadResult r = line_->Read(std::min(timeoutMs, left));
+    if (r.status == doorkit::ReadStatus::Timeout && clock_.NowMs() >= dropMs_) {
+      return {doorkit::ReadStatus::Closed, 0};
+    }
+    return r;
+  }
+  bool Remote() const override { return line_->Remote(); }
+
+ private:
+  std::unique_ptr<doorkit::Connection> line_;
+  doorkit::Clock& clock_;
+  int64_t dropMs_;
+};
 
 class FinaleTest : public ::testing::Test {
  protected:
@@ -61,6 +88,12 @@ class FinaleTest : public ::testing::Test {
     std::vector<TMidwayHero> heroes;
     ReadHeroes(dir.path(), clock, heroes);
     return heroes;
+  }
+
+  // From now on the line drops at the virtual time given.
+  void DropLineAt(int64_t ms) {
+    terminal.HangUpWhenDone(false);
+    kit.Attach(std::make_unique<LineDropsAt>(factory.OpenConsole(), clock, ms));
   }
 
   testsupport::VirtualScreen Screen() const { return testsupport::ScreenOf(terminal); }
