@@ -44,8 +44,7 @@ struct TopThreeCase {
 class GatherTopThreeTest : public ::testing::TestWithParam<TopThreeCase> {};
 
 TEST_P(GatherTopThreeTest, OrdersByBestThenAverageThenFileOrder) {
-  EXPECT_EQ(Names(GatherTopThree(GetParam().players, 3)), GetParam().expected)
-      << GetParam().what;
+  EXPECT_EQ(Names(GatherTopThree(GetParam().players, 3)), GetParam().expected) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,24 +56,27 @@ INSTANTIATE_TEST_SUITE_P(
         TopThreeCase{"a full tie keeps file order",
                      PlayersAtBooth(3, {{"Ann", 120, 40}, {"Bob", 120, 40}}),
                      {"Ann", "Bob"}},
-        TopThreeCase{"a fourth tied on best with a lower average stays out",
-                     PlayersAtBooth(3, {{"Ann", 200, 9}, {"Bob", 150, 9}, {"Cy", 120, 50},
-                                        {"Dee", 120, 49}}),
-                     {"Ann", "Bob", "Cy"}},
-        TopThreeCase{"a fourth tied on best with a higher average pushes the third out",
-                     PlayersAtBooth(3, {{"Ann", 200, 9}, {"Bob", 150, 9}, {"Cy", 120, 50},
-                                        {"Dee", 120, 51}}),
-                     {"Ann", "Bob", "Dee"}},
-        TopThreeCase{"a fourth with equal best and average stays out",
-                     PlayersAtBooth(3, {{"Ann", 200, 9}, {"Bob", 150, 9}, {"Cy", 120, 50},
-                                        {"Dee", 120, 50}}),
-                     {"Ann", "Bob", "Cy"}},
-        TopThreeCase{"a late high score goes to the top",
-                     PlayersAtBooth(3, {{"Ann", 10, 9}, {"Bob", 20, 9}, {"Cy", 30, 9},
-                                        {"Dee", 40, 1}}),
-                     {"Dee", "Cy", "Bob"}},
-        TopThreeCase{"best 0 is never listed",
-                     PlayersAtBooth(3, {{"Ann", 0, 0}, {"Bob", 5, 5}}), {"Bob"}},
+        TopThreeCase{
+            "a fourth tied on best with a lower average stays out",
+            PlayersAtBooth(3,
+                           {{"Ann", 200, 9}, {"Bob", 150, 9}, {"Cy", 120, 50}, {"Dee", 120, 49}}),
+            {"Ann", "Bob", "Cy"}},
+        TopThreeCase{
+            "a fourth tied on best with a higher average pushes the third out",
+            PlayersAtBooth(3,
+                           {{"Ann", 200, 9}, {"Bob", 150, 9}, {"Cy", 120, 50}, {"Dee", 120, 51}}),
+            {"Ann", "Bob", "Dee"}},
+        TopThreeCase{
+            "a fourth with equal best and average stays out",
+            PlayersAtBooth(3,
+                           {{"Ann", 200, 9}, {"Bob", 150, 9}, {"Cy", 120, 50}, {"Dee", 120, 50}}),
+            {"Ann", "Bob", "Cy"}},
+        TopThreeCase{
+            "a late high score goes to the top",
+            PlayersAtBooth(3, {{"Ann", 10, 9}, {"Bob", 20, 9}, {"Cy", 30, 9}, {"Dee", 40, 1}}),
+            {"Dee", "Cy", "Bob"}},
+        TopThreeCase{
+            "best 0 is never listed", PlayersAtBooth(3, {{"Ann", 0, 0}, {"Bob", 5, 5}}), {"Bob"}},
         TopThreeCase{"nobody scored", PlayersAtBooth(3, {{"Ann", 0, 0}}), {}}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 

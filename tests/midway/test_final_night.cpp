@@ -40,7 +40,7 @@ TEST_F(FinalNightTest, AWinCompletesTheSeasonAndWritesTheHero) {
   session.player.Name = "  Pat  ";
   SaveCallerToFile();
   Barker(0, 0);
-  ScriptNight(38, true, 0);  // 50 + 90 + 0
+  ScriptNight(38, true, 0);                                    // 50 + 90 + 0
   for (int screen = 0; screen < 4; ++screen) script.AnyKey();  // reckoning .. completion
   FinalNight(session);
   EXPECT_TRUE(terminal.ScriptDone());
@@ -127,7 +127,8 @@ TEST_F(FinalNightTest, TheWinIsOnFileWhenTheCallerDropsAtTheReckoning) {
   const testsupport::VirtualScreen screen = Screen();
   EXPECT_EQ(screen.Find("THE RECKONING"), (testsupport::VirtualScreen::Position{34, 9}));
   EXPECT_EQ(screen.Find("YOUR TOTAL ........ 140"), (testsupport::VirtualScreen::Position{29, 11}));
-  EXPECT_EQ(screen.Find("BARKER'S TOTAL .... ... 0"), (testsupport::VirtualScreen::Position{31, 13}));
+  EXPECT_EQ(screen.Find("BARKER'S TOTAL .... ... 0"),
+            (testsupport::VirtualScreen::Position{31, 13}));
   EXPECT_EQ(screen.Fg(31, 13), 12);
   EXPECT_EQ(screen.Find("- press any key -"), (testsupport::VirtualScreen::Position{32, 18}));
 

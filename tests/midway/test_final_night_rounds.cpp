@@ -52,10 +52,12 @@ INSTANTIATE_TEST_SUITE_P(Throws, FinalRingTest,
                                            RingCase{17, 25},   // 25
                                            RingCase{0, 0},     // 8
                                            RingCase{90, 50}),  // back at 38 after the bounce
-                         [](const auto& param) { return "Frame" + std::to_string(param.param.frame); });
+                         [](const auto& param) {
+                           return "Frame" + std::to_string(param.param.frame);
+                         });
 
 TEST_F(FinalRoundTest, RingRoundDrawsTheBoothAndIgnoresEveryKeyButSpace) {
-  terminal.KeyAt(start + 5 * 40 + 10, "q");  // ends frame 5 early, ring still moving
+  terminal.KeyAt(start + 5 * 40 + 10, "q");                 // ends frame 5 early, ring still moving
   terminal.KeyAt(start + 5 * 40 + 10 + 24 * 40 + 10, " ");  // frame 30: column 38
   EXPECT_EQ(FinalRoundRing(session), 50);
 
