@@ -1,0 +1,53 @@
+#include "midway/config.h"
+
+#include <string_view>
+
+#include "common/config_reader.h"
+
+namespace midway {
+
+namespace {
+
+constexpr std::string_view kConfigFile = "jamb.cfg";
+
+struct NumberKey {
+  std::string_view Key;
+  int32_t TConfig::*Field;
+};
+
+constexpr NumberKey kNumberKeys[] = {
+    {"TICKETS", &TConfig::TicketsPerDay}, {"G3PLAYS", &TConfig::G3Plays},
+    {"G4POINTS", &TConfig::G4Points},     {"G5WINS", &TConfig::G5Wins},
+    {"G6POINTS", &TConfig::G6Points},     {"G6WINS", &TConfig::G6Wins},
+    {"FINALMAZES", &TConfig::FinalMazes}, {"BARKERMIN", &TConfig::BarkerMin},
+    {"BARKERMAX", &TConfig::BarkerMax},
+};
+
+void Apply(const common::ConfigSetting& setting, TConfig& config) {
+  if (setting.Key == "BBSNAME") {
+    config.BbsName = setting.Value;
+  } else if (setting.Key == "MUSIC") {
+    config.MusicAllowed = common::MusicByNumber(setting.Value);
+  } else {
+    for (const NumberKey& key : kNumberKeys) {
+      if (setting.Key == key.Key) common::ReadConfigInt(setting.Value, config.*key.Field);
+    }
+  }
+}
+
+}  // namespace
+
+void SetConfigDefaults(TConfig& config) { config = TConfig{}; }
+
+TConfig LoadConfig(const std::filesystem::path& dir) {
+  TConfig config;
+  SetConfigDefaults(config);
+  const auto settings = common::ReadConfigFile(dir / kConfigFile);
+  if (!settings) return config;
+  for (const common::ConfigSetting& setting : *settings) Apply(setting, config);
+  if (config.TicketsPerDay < 1) config.TicketsPerDay = 1;
+  if (config.BarkerMax < config.BarkerMin) config.BarkerMax = config.BarkerMin;
+  return config;
+}
+
+}  // namespace midway

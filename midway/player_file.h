@@ -1,0 +1,49 @@
+#pragma once
+// jambplay.dat: the 192-byte caller records, their byte layout and the locked file accesses.
+// File failures throw std::runtime_error after the file is closed and the lock released.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "doorkit/clock.h"
+#include "midway/player_record.h"
+#include "midway/session.h"
+
+namespace midway {
+
+inline constexpr int kMaxBoardPlayers = 200;  // records the boards look at
+
+using PlayerBytes = std::array<uint8_t, kPlayerRecordSize>;
+
+// Season One's lock, taken around every access to jambplay.dat and jambhero.dat.
+std::filesystem::path LockPath(const std::filesystem::path& dir);
+std::filesystem::path PlayerFilePath(const std::filesystem::path& dir);
+
+PlayerBytes EncodePlayer(const TMidwayPlayer& player);
+// bytes must be one whole record (192 bytes).
+TMidwayPlayer DecodePlayer(std::span<const uint8_t> bytes);
+
+// A first visit: everything 0, the name's first 35 bytes as given, LastDay today, booth 1 open.
+void NewPlayer(TMidwayPlayer& player, std::string_view name, int32_t today);
+
+// Under the lock: the first record whose name matches into player, or a new record appended.
+// Returns the record number. Creates the file when it is missing.
+int32_t FindOrAddPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
+                        std::string_view name, TMidwayPlayer& player);
+// Under the lock: the whole record at slot, which must already be in the file.
+void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
+                 const TMidwayPlayer& player);
+// Under the lock: the first 200 records into out; 0 when the file does not exist.
+int ReadAllPlayers(const std::filesystem::path& dir, doorkit::Clock& clock,
+                   std::vector<TMidwayPlayer>& out);
+
+// Finds or creates the caller's record, sets PlayerSlot, then applies the day rollover.
+void LoadPlayer(TSession& session, std::string_view name);
+// Writes the record at PlayerSlot; nothing when PlayerSlot is negative (tour mode).
+void SavePlayer(TSession& session);
+int ReadAllPlayers(TSession& session, std::vector<TMidwayPlayer>& out);
+
+}  // namespace midway
