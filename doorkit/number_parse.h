@@ -14,4 +14,8 @@ std::optional<int64_t> ParseStrictInt(std::string_view text, int64_t lo, int64_t
 // Nothing when there are no digits.
 std::optional<int64_t> ParseLeadingInt(std::string_view text, int64_t lo, int64_t hi);
 
+// Lenient like ParseLeadingInt, but a value outside [lo, hi] gives nothing instead of being
+// clamped: for handles, where a clamped value would name some other handle.
+std::optional<int64_t> ParseLeadingIntInRange(std::string_view text, int64_t lo, int64_t hi);
+
 }  // namespace doorkit

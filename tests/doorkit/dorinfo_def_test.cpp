@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "doorkit/drop_file.h"
+
+namespace doorkit {
+namespace {
+
+// A DORINFO1.DEF as an upper-casing BBS writes it, with some lines replaced.
+std::string Dorinfo(const std::map<int, std::string>& replaced = {}) {
+  std::map<int, std::string> lines = {{1, "THE JAMBOREE BBS"},
+                                      {2, "JOHN"},
+                                      {3, "SYSOP"},
+                                      {4, "COM1"},
+                                      {5, "9600 BAUD,N,8,1"},
+                                      {6, "0"},
+                                      {7, "BOB"},
+                                      {8, "SMITH"},
+                                      {9, "SPRINGFIELD, IL"},
+                                      {10, "1"},
+                                      {11, "100"},
+                                      {12, "45"},
+                                      {13, "-1"}};
+  for (const auto& [number, text] : replaced) lines[number] = text;
+  std::string text;
+  for (const auto& [number, line] : lines) text += line + "\r\n";
+  return text;
+}
+
+TDoorDropInfo Parse(const std::string& text) {
+  TDoorDropInfo info;
+  ParseDropFile(DropFileKind::DorinfoDef, text, info);
+  return info;
+}
+
+TEST(DorinfoDef, SerialCaller) {
+  const TDoorDropInfo info = Parse(Dorinfo());
+  EXPECT_EQ(info.RealName, "BOB SMITH");
+  EXPECT_EQ(info.Handle, "");
+  EXPECT_EQ(info.UserName, "BOB SMITH");
+  EXPECT_EQ(info.CommType, 1);
+  EXPECT_EQ(info.CommHandle, -1);
+  EXPECT_EQ(info.NoAnsi, 0);
+  EXPECT_EQ(info.SecondsAllowed, 45 * 60);
+  EXPECT_EQ(info.NodeNumber, 0);
+}
+
+TEST(DorinfoDef, NameLines) {
+  struct Case {
+    const char* first;
+    const char* last;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"BOB", "SMITH", "BOB SMITH"},
+      {"BOB", "", "BOB"},
+      {"Sparky", "Sparky", "Sparky"},
+      {"SPARKY", "sparky", "SPARKY"},
+      {"Sparky the Great", "", "Sparky the Great"},
+      {"", "SMITH", "SMITH"},
+      {"  BOB ", "  SMITH  ", "BOB SMITH"},
+      {"Bartholomew Fortescue", "Worthington-Smythe", "Bartholomew Fortescue Worthington-S"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + "|" + c.last);
+    const TDoorDropInfo info = Parse(Dorinfo({{7, c.first}, {8, c.last}}));
+    EXPECT_EQ(info.RealName, c.name);
+    EXPECT_EQ(info.UserName, c.name);
+  }
+}
+
+TEST(DorinfoDef, GraphicsCommPortAndTime) {
+  EXPECT_EQ(Parse(Dorinfo({{10, "0"}})).NoAnsi, 1);
+  EXPECT_EQ(Parse(Dorinfo({{10, "2"}})).NoAnsi, 0);
+  EXPECT_EQ(Parse(Dorinfo({{10, ""}})).NoAnsi, 0);
+  EXPECT_EQ(Parse(Dorinfo({{4, "COM0"}})).CommType, 0);
+  EXPECT_EQ(Parse(Dorinfo({{4, "COM0:SOCKET5"}})).CommHandle, 5);
+  EXPECT_EQ(Parse(Dorinfo({{5, "57600"}, {12, "0"}})).SecondsAllowed, 3600);
+  EXPECT_EQ(Parse(Dorinfo({{12, "600000"}})).SecondsAllowed, 86400);
+}
+
+}  // namespace
+}  // namespace doorkit
