@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -274,22 +275,33 @@ TEST(RingToss, MysteryBottleGivesEggThreeOnceAndRedrawsTheBooth) {
   EXPECT_EQ(game.Tunes(), tunes);
 }
 
-// Bytes written while the ring sweeps: a long sweep and a short one differ only in frames.
-std::size_t BytesForThrowInFrame(int frame) {
+TEST(RingToss, FramesRedrawOnlyTheRing) {
   BoothTestSession game(SeedWithMystery(false));
   RingScript script(game);
-  script.ThrowInFrame(frame);
-  script.KeyInFrame(0, "Q");
+  script.KeyInFrame(130, "Q");  // once across, back, and on again
   RingToss(game.s);
-  return game.OutputSize();
-}
 
-TEST(RingToss, FramesRedrawOnlyTheRing) {
-  // Frames 0 and 120 both put the ring over column 8, so everything else is the same.
-  const std::size_t shortSweep = BytesForThrowInFrame(0);
-  const std::size_t longSweep = BytesForThrowInFrame(120);
-  ASSERT_GT(longSweep, shortSweep);
-  EXPECT_LE((longSweep - shortSweep) / 120, 40u);
+  std::vector<TWait> frames;
+  for (const TWait& w : game.Waits()) {
+    if (!w.Pause) frames.push_back(w);
+  }
+  ASSERT_GE(frames.size(), 130u);
+  std::size_t largest = 0;
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    largest = std::max(largest, frames[i].OutputSize - frames[i - 1].OutputSize);
+  }
+  EXPECT_LE(largest, 40u);
+
+  struct Case {
+    int frame, x, behind;
+  };
+  const Case cases[] = {{0, 8, 7}, {1, 9, 8}, {60, 68, 67}, {61, 67, 68}, {121, 9, 8}};
+  for (const Case& c : cases) {
+    const auto screen = game.ScreenAt(game.Start() + c.frame * kFrameMs + 20);
+    EXPECT_EQ(screen.Text(c.x, 10, 1), "o") << "frame " << c.frame;
+    EXPECT_EQ(screen.Fg(c.x, 10), 14);
+    EXPECT_EQ(screen.Text(c.behind, 10, 1), " ") << "erased where it was";
+  }
 }
 
 }  // namespace
