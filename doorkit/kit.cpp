@@ -225,11 +225,13 @@ void Kit::EndWith(const std::function<void()>& hook, void (Kit::*fallback)()) {
 }
 
 void Kit::PeriodicChecks(bool force) {
+  if (!connection_) throw SessionEnd(1, "no connection to read from");
   if (!Remote()) {
-    if (closed_) throw SessionEnd(0, "console closed");
+    if (closed_ && !decoder_.HasKey()) throw SessionEnd(0, "console closed");
     return;
   }
-  if (closed_) EndWith(Hooks.CarrierLost, &Kit::DefaultCarrierLost);
+  // Keys that arrived before the line dropped are still the caller's.
+  if (closed_ && !decoder_.HasKey()) EndWith(Hooks.CarrierLost, &Kit::DefaultCarrierLost);
   const int64_t now = clock_.NowMs();
   if (!force && checked_ && now - lastCheckMs_ < kCheckIntervalMs) return;
   checked_ = true;
