@@ -7,6 +7,7 @@
 #include "common/music.h"
 #include "common/screen_kit.h"
 #include "midway/player_file.h"
+#include "midway/player_rules.h"
 
 namespace midway {
 namespace {
