@@ -10,6 +10,7 @@
 
 #include "doorkit/clock.h"
 #include "midway/player_record.h"
+#include "midway/player_rules.h"  // the ticket and career rules come with the file
 #include "midway/session.h"
 
 namespace midway {

@@ -1,0 +1,71 @@
+// Two processes working on one jambplay.dat at the same moment.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "common/name_match.h"
+#include "midway/player_file.h"
+#include "tests/common/file_test_support.h"
+
+namespace midway {
+namespace {
+
+// Real waits, but short, so contention happens for real and the test stays fast.
+class ShortSleepClock : public testfiles::VirtualClock {
+ public:
+  void SleepMs(int64_t) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+};
+
+constexpr int kSharedNames = 40;
+constexpr int kOwnNames = 20;
+
+// Every name is looked up (and, if absent, appended) under the lock, then written back.
+int Visit(const std::filesystem::path& dir, const std::string& own) {
+  try {
+    ShortSleepClock clock;
+    for (int i = 0; i < kSharedNames + kOwnNames; ++i) {
+      const std::string name =
+          i < kSharedNames ? "shared" + std::to_string(i) : own + std::to_string(i);
+      TMidwayPlayer player;
+      const int32_t slot = FindOrAddPlayer(dir, clock, name, player);
+      if (!common::NamesMatch(name, player.Name)) return 3;
+      player.Plays[0] += 1;
+      WritePlayer(dir, clock, slot, player);
+    }
+    return 0;
+  } catch (...) {
+    return 2;
+  }
+}
+
+TEST(PlayerFileConcurrencyTest, TwoNodesNeverShareOrLoseARecord) {
+  testfiles::TempDir dir;
+  pid_t children[2];
+  const char* owners[2] = {"left", "right"};
+  for (int c = 0; c < 2; ++c) {
+    children[c] = fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) _exit(Visit(dir.path(), owners[c]));
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+
+  testfiles::VirtualClock clock;
+  std::vector<TMidwayPlayer> all;
+  ASSERT_EQ(ReadAllPlayers(dir.path(), clock, all), kSharedNames + 2 * kOwnNames);
+  std::map<std::string, int> seen;
+  for (const TMidwayPlayer& p : all) seen[p.Name] += 1;
+  EXPECT_EQ(seen.size(), all.size()) << "a name was appended twice";
+  EXPECT_FALSE(std::filesystem::exists(LockPath(dir.path())));
+}
+
+}  // namespace
+}  // namespace midway
