@@ -1,0 +1,109 @@
+#pragma once
+// Runs a real door program the way a BBS does: a temporary door directory with a DOOR32.SYS,
+// a socketpair whose one end the program inherits, the program started with -D. The runner is
+// the BBS side of the socket: what it sends goes out raw; what it reads has IAC IAC undoubled
+// and is shown on a VirtualScreen. Timeouts are real time: the programs really sleep.
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/virtual_screen.h"
+
+namespace testsupport {
+
+using namespace std::chrono_literals;
+
+inline constexpr std::chrono::milliseconds kDoorTimeout = 5s;
+
+struct DoorOptions {
+  std::string userName = "Test Caller";  // real name and handle in the drop file
+  int emulation = 1;                     // 1 ANSI, 0 plain ASCII
+  int minutesLeft = 60;
+  int node = 1;
+  int socketFd = 5;  // the descriptor the program inherits, named in the drop file
+  std::vector<std::string> extraArgs;  // after -D<path>
+};
+
+class DoorRunner {
+ public:
+  DoorRunner(std::filesystem::path program, DoorOptions options = {});
+  ~DoorRunner();
+  DoorRunner(const DoorRunner&) = delete;
+  DoorRunner& operator=(const DoorRunner&) = delete;
+
+  // The door directory: the program's working directory, for files a test lays out before
+  // Start and reads back after the exit. Removed with the runner.
+  const std::filesystem::path& Dir() const { return doorDir_; }
+  std::filesystem::path DropFile() const { return doorDir_ / "DOOR32.SYS"; }
+  void WriteFile(std::string_view name, std::string_view bytes) const;
+  std::string ReadFile(std::string_view name) const;
+
+  // Writes the drop file and starts the program. Throws std::runtime_error when it cannot.
+  void Start();
+  pid_t Pid() const { return pid_; }
+
+  // Raw bytes to the program, as a telnet client's would arrive.
+  void Send(std::string_view bytes);
+  // Reads until the screen satisfies the predicate (true) or the timeout or end of output
+  // comes first (false).
+  bool ReadUntil(const std::function<bool(const VirtualScreen&)>& done,
+                 std::chrono::milliseconds timeout = kDoorTimeout);
+  bool ReadUntilText(std::string_view utf8, std::chrono::milliseconds timeout = kDoorTimeout);
+  // Reads whatever comes for a while.
+  void ReadFor(std::chrono::milliseconds duration);
+  const VirtualScreen& Screen() const { return screen_; }
+  // Every byte received (IAC IAC already undoubled).
+  const std::string& Received() const { return received_; }
+  // True once the program has closed its end.
+  bool OutputEnded() const { return outputEnded_; }
+  // The caller hangs up: the BBS side of the socket is closed.
+  void HangUp();
+  void Signal(int signal) const;
+
+  // Exit code, or 128 + signal number; nullopt if still running at the timeout. Keeps reading
+  // meanwhile, so a program blocked on a full socket can finish.
+  std::optional<int> WaitExit(std::chrono::milliseconds timeout = kDoorTimeout);
+  // What the program wrote to standard output and error (it runs with /dev/null as input).
+  std::string Log() const;
+
+ private:
+  // Reads what is available within waitMs; false once the output has ended.
+  bool Pump(int waitMs);
+  std::optional<int> Reap(bool block);
+
+  std::filesystem::path program_;
+  DoorOptions options_;
+  std::filesystem::path root_;
+  std::filesystem::path doorDir_;
+  pid_t pid_ = -1;
+  int fd_ = -1;
+  bool iacPending_ = false;
+  bool outputEnded_ = false;
+  std::optional<int> exitStatus_;
+  std::string received_;
+  VirtualScreen screen_;
+};
+
+struct ProgramOptions {
+  std::vector<std::string> args{};
+  std::string input{};                             // given on standard input, which then ends
+  std::optional<std::filesystem::path> workDir{};  // default: a fresh temporary directory
+  std::chrono::milliseconds timeout = kDoorTimeout;
+};
+
+struct ProgramResult {
+  std::optional<int> exitStatus;  // exit code or 128 + signal; nullopt when killed at timeout
+  std::string out;
+  std::string err;
+};
+
+// Runs a program with plain arguments and pipes (for the usage text, the configuration tool).
+ProgramResult RunProgram(const std::filesystem::path& program, const ProgramOptions& options = {});
+
+}  // namespace testsupport

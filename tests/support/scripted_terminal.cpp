@@ -1,0 +1,90 @@
+#include "tests/support/scripted_terminal.h"
+
+#include <algorithm>
+
+namespace testsupport {
+
+int64_t ScriptedTerminal::LastDueMs() const {
+  return keys_.empty() ? clock_.NowMs() : std::max(clock_.NowMs(), keys_.back().dueMs);
+}
+
+void ScriptedTerminal::Key(std::string_view bytes) { KeyAt(LastDueMs(), bytes); }
+
+void ScriptedTerminal::KeyAfter(int64_t delayMs, std::string_view bytes) {
+  KeyAt(LastDueMs() + std::max<int64_t>(delayMs, 0), bytes);
+}
+
+void ScriptedTerminal::KeyAt(int64_t ms, std::string_view bytes) {
+  auto at = std::upper_bound(keys_.begin(), keys_.end(), ms,
+                             [](int64_t due, const ScriptedByte& key) { return due < key.dueMs; });
+  for (char c : bytes) {
+    at = keys_.insert(at, ScriptedByte{ms, static_cast<uint8_t>(c)});
+    ++at;
+  }
+}
+
+std::string ScriptedTerminal::TakeOutput() {
+  std::string taken(SinceMark());
+  Mark();
+  return taken;
+}
+
+doorkit::ReadResult ScriptedTerminal::Read(int64_t timeoutMs) {
+  ++readCount_;
+  if (flushed_ < output_.size()) ++unflushedReads_;
+  if (closed_) return {doorkit::ReadStatus::Closed, 0};
+  if (keys_.empty()) {
+    if (hangUpWhenDone_) {
+      closed_ = true;
+      return {doorkit::ReadStatus::Closed, 0};
+    }
+    clock_.Advance(timeoutMs);
+    return {doorkit::ReadStatus::Timeout, 0};
+  }
+  const int64_t deadline = clock_.NowMs() + std::max<int64_t>(timeoutMs, 0);
+  if (keys_.front().dueMs > deadline) {
+    clock_.AdvanceTo(deadline);
+    return {doorkit::ReadStatus::Timeout, 0};
+  }
+  clock_.AdvanceTo(keys_.front().dueMs);
+  const uint8_t byte = keys_.front().byte;
+  keys_.pop_front();
+  return {doorkit::ReadStatus::Byte, byte};
+}
+
+namespace {
+
+// The kit owns its connection; this one leaves the terminal to the test.
+class ForwardingConnection : public doorkit::Connection {
+ public:
+  explicit ForwardingConnection(ScriptedTerminal& terminal) : terminal_(terminal) {}
+  void Write(std::string_view bytes) override { terminal_.Write(bytes); }
+  void Flush() override { terminal_.Flush(); }
+  doorkit::ReadResult Read(int64_t timeoutMs) override { return terminal_.Read(timeoutMs); }
+  bool Remote() const override { return terminal_.Remote(); }
+  void Close() override { terminal_.Close(); }
+
+ private:
+  ScriptedTerminal& terminal_;
+};
+
+}  // namespace
+
+std::unique_ptr<doorkit::Connection> ScriptedFactory::Hand(Opened how) {
+  opened_ = how;
+  return std::make_unique<ForwardingConnection>(terminal_);
+}
+
+std::unique_ptr<doorkit::Connection> ScriptedFactory::OpenSocket(int64_t handle) {
+  socketHandle_ = handle;
+  if (refuseSockets_) return nullptr;
+  return Hand(Opened::Socket);
+}
+
+std::unique_ptr<doorkit::Connection> ScriptedFactory::OpenStdio() { return Hand(Opened::Stdio); }
+
+std::unique_ptr<doorkit::Connection> ScriptedFactory::OpenConsole() {
+  return Hand(Opened::Console);
+}
+
+}  // namespace testsupport
