@@ -36,6 +36,9 @@ class BoothPlay : public ::testing::Test {
 
   BoothPlay() {
     clock.output = &terminal.Output();
+    // The kit ends the visit as soon as the line drops, even with keys still queued; a caller
+    // who stops typing instead runs into the idle limit, which ends a forgotten test too.
+    terminal.HangUpWhenDone(false);
     kit.Attach(factory.OpenSocket(3));
     LoadPlayer(session, "Pat");
   }
