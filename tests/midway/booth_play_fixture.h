@@ -30,6 +30,19 @@ class PauseClock : public testsupport::VirtualClock {
   std::vector<std::pair<int64_t, size_t>> pauses;  // (ms, output size when it began)
 };
 
+// Remembers how much had been written whenever a key byte was handed to the kit.
+class KeyWatchTerminal : public testsupport::ScriptedTerminal {
+ public:
+  using ScriptedTerminal::ScriptedTerminal;
+  doorkit::ReadResult Read(int64_t timeoutMs) override {
+    const size_t written = Output().size();
+    const doorkit::ReadResult r = ScriptedTerminal::Read(timeoutMs);
+    if (r.status == doorkit::ReadStatus::Byte) keyReads.push_back(written);
+    return r;
+  }
+  std::vector<size_t> keyReads;  // output size when each key byte arrived
+};
+
 class BoothPlay : public ::testing::Test {
  protected:
   static constexpr uint64_t kSeed = 7;
@@ -55,6 +68,15 @@ class BoothPlay : public ::testing::Test {
     ADD_FAILURE() << "no pause of " << ms << " ms";
     return testsupport::VirtualScreen();
   }
+  // The screen as the caller saw it when the nth key byte (0 = the first) arrived.
+  testsupport::VirtualScreen ScreenAtKey(size_t nth) const {
+    if (nth >= terminal.keyReads.size()) {
+      ADD_FAILURE() << "only " << terminal.keyReads.size() << " keys arrived";
+      return testsupport::VirtualScreen();
+    }
+    return testsupport::VirtualScreen(
+        std::string_view(terminal.Output()).substr(0, terminal.keyReads[nth]));
+  }
   bool PausedFor(int64_t ms) const {
     for (const auto& pause : clock.pauses) {
       if (pause.first == ms) return true;
@@ -68,7 +90,7 @@ class BoothPlay : public ::testing::Test {
   }
 
   PauseClock clock;
-  testsupport::ScriptedTerminal terminal{clock};
+  KeyWatchTerminal terminal{clock};
   testsupport::ScriptedFactory factory{terminal};
   doorkit::Kit kit{clock, factory};
   testfiles::TempDir dir;
