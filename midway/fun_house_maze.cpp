@@ -46,8 +46,8 @@ int FunHouseMaze(TSession& s) {
   bool draftShown = false;
   while (true) {
     common::WriteAt(kit, 4, 19, 14, FormatText("Steps left: %-4d", steps));
-    const bool near = !walkedThrough && s.player.EggFound[kHiddenRoomEgg - 1] == 0 &&
-                      NearPassage(at, passage);
+    const bool near =
+        !walkedThrough && s.player.EggFound[kHiddenRoomEgg - 1] == 0 && NearPassage(at, passage);
     if (near && !draftShown) {
       common::WriteAt(kit, 24, 19, 8, "...a cold draft brushes past you...");
       draftShown = true;
@@ -55,8 +55,7 @@ int FunHouseMaze(TSession& s) {
       common::WriteAt(kit, 24, 19, 0, std::string(36, ' '));
       draftShown = false;
     }
-    common::WriteAt(kit, MazeScreenColumn(at.Column), MazeScreenRow(at.Row), 14,
-                    common::Glyph(1));
+    common::WriteAt(kit, MazeScreenColumn(at.Column), MazeScreenRow(at.Row), 14, common::Glyph(1));
     common::DrainKeys(kit);
     const uint8_t key = ReadMazeKey(kit);
     if (key == 'Q') return 0;

@@ -55,8 +55,8 @@ void ShowSwingResult(TSession& s, int power) {
 int HighStriker(TSession& s) {
   doorkit::Kit& kit = s.kit;
   BoothHeader(s, "HIGH STRIKER");
-  common::WriteCentered(
-      kit, 4, 7, "Three swings. SPACE stops the meter - the higher the better! [Q] quits.");
+  common::WriteCentered(kit, 4, 7,
+                        "Three swings. SPACE stops the meter - the higher the better! [Q] quits.");
   DrawStrikerTower(s);
   int best = 0;
   for (int swing = 1; swing <= kSwings; ++swing) {

@@ -12,10 +12,10 @@ void DrawBellLabel(TSession& s);
 
 // How a meter runs: the booth's and Final Night's differ in pace, colours and the quit key.
 struct TSwingStyle {
-  int FrameMs;       // WaitKey per frame
-  int StepSpread;    // each step is 2 + a uniform 0..StepSpread-1
-  bool GreenBelow70; // colours 10 / 14 / 12 at the booth; 14 / 12 on Final Night
-  bool QuitKey;      // Q ends the swing (booth only; Final Night ignores every key but SPACE)
+  int FrameMs;        // WaitKey per frame
+  int StepSpread;     // each step is 2 + a uniform 0..StepSpread-1
+  bool GreenBelow70;  // colours 10 / 14 / 12 at the booth; 14 / 12 on Final Night
+  bool QuitKey;       // Q ends the swing (booth only; Final Night ignores every key but SPACE)
 };
 inline constexpr TSwingStyle kBoothSwing{40, 5, true, true};
 inline constexpr TSwingStyle kFinalNightSwing{38, 6, false, false};

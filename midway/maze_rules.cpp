@@ -7,8 +7,7 @@ namespace midway {
 int MazeOfDay(int32_t stamp) { return (stamp % 3 + 3) % 3 + 1; }
 
 bool InsideMaze(TMazeCell cell) {
-  return cell.Row >= 1 && cell.Row <= kMazeRows && cell.Column >= 1 &&
-         cell.Column <= kMazeColumns;
+  return cell.Row >= 1 && cell.Row <= kMazeRows && cell.Column >= 1 && cell.Column <= kMazeColumns;
 }
 
 char MazeCellAt(const TMaze& maze, TMazeCell cell) {
@@ -33,21 +32,30 @@ bool NearPassage(TMazeCell at, TMazeCell passage) {
 
 TMazeCell MazeTarget(TMazeCell at, uint8_t key) {
   switch (key) {
-    case 'W': return {at.Row - 1, at.Column};
-    case 'S': return {at.Row + 1, at.Column};
-    case 'A': return {at.Row, at.Column - 1};
-    case 'D': return {at.Row, at.Column + 1};
-    default: return at;
+    case 'W':
+      return {at.Row - 1, at.Column};
+    case 'S':
+      return {at.Row + 1, at.Column};
+    case 'A':
+      return {at.Row, at.Column - 1};
+    case 'D':
+      return {at.Row, at.Column + 1};
+    default:
+      return at;
   }
 }
 
 TCellLook MazeCellLook(char cell, bool showSecrets) {
   switch (cell) {
     case '#':
-    case 'E': return {178, 5};
-    case '%': return showSecrets ? TCellLook{'!', 12} : TCellLook{178, 5};
-    case 'X': return {16, 10};
-    default: return {' ', 0};
+    case 'E':
+      return {178, 5};
+    case '%':
+      return showSecrets ? TCellLook{'!', 12} : TCellLook{178, 5};
+    case 'X':
+      return {16, 10};
+    default:
+      return {' ', 0};
   }
 }
 

@@ -32,8 +32,7 @@ int WhackAMole(TSession& s) {
     common::WriteAt(kit, 4, 6, 14, FormatText("Mole %2d of 20   Score: %-4d", mole, score));
     const int hole = s.random.Below(kMoleHoles);
     const bool golden = s.random.Below(100) < 8;
-    common::WriteAt(kit, HoleColumn(hole), HoleRow(hole), golden ? 14 : 6,
-                    golden ? "($)" : "(@)");
+    common::WriteAt(kit, HoleColumn(hole), HoleRow(hole), golden ? 14 : 6, golden ? "($)" : "(@)");
     // Keys pressed before the mole showed do not count.
     common::DrainKeys(kit);
     const uint8_t key = common::WaitKey(kit, ms);

@@ -138,8 +138,10 @@ TEST_F(FunHouseGame, ArrowKeysWalkOut) {
   const std::string walk = WalkTo(2, 'X', false);
   const char* arrows[][3] = {
       // W, A, S, D as an ANSI arrow, an application-mode arrow and a console scan code
-      {"\x1b[A", "\x1bOA", "\0H"}, {"\x1b[D", "\x1bOD", "\0K"},
-      {"\x1b[B", "\x1bOB", "\0P"}, {"\x1b[C", "\x1bOC", "\0M"}};
+      {"\x1b[A", "\x1bOA", "\0H"},
+      {"\x1b[D", "\x1bOD", "\0K"},
+      {"\x1b[B", "\x1bOB", "\0P"},
+      {"\x1b[C", "\x1bOC", "\0M"}};
   const std::string letters = "WASD";
   for (size_t i = 0; i < walk.size(); ++i) {
     const char* form = arrows[letters.find(walk[i])][i % 3];

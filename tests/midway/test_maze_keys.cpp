@@ -15,13 +15,28 @@ TEST_F(MazeKeys, SequencesBecomeMoves) {
     std::string bytes;
     uint8_t key;
   } cases[] = {
-      {"w", 'W'},          {"D", 'D'},          {"q", 'Q'},          {"z", 'Z'},
-      {"7", '7'},          {"\x1b[A", 'W'},     {"\x1b[B", 'S'},     {"\x1b[C", 'D'},
-      {"\x1b[D", 'A'},     {"\x1bOA", 'W'},     {"\x1bOB", 'S'},     {"\x1bOC", 'D'},
-      {"\x1bOD", 'A'},     {"\x1bOx", 0},       {"\x1bx", 0},        {"\x1b", 0},
-      {std::string("\0H", 2), 'W'}, {std::string("\0K", 2), 'A'},
-      {std::string("\0M", 2), 'D'}, {std::string("\0P", 2), 'S'},
-      {std::string("\0x", 2), 0},   {std::string("\0", 1), 0},
+      {"w", 'W'},
+      {"D", 'D'},
+      {"q", 'Q'},
+      {"z", 'Z'},
+      {"7", '7'},
+      {"\x1b[A", 'W'},
+      {"\x1b[B", 'S'},
+      {"\x1b[C", 'D'},
+      {"\x1b[D", 'A'},
+      {"\x1bOA", 'W'},
+      {"\x1bOB", 'S'},
+      {"\x1bOC", 'D'},
+      {"\x1bOD", 'A'},
+      {"\x1bOx", 0},
+      {"\x1bx", 0},
+      {"\x1b", 0},
+      {std::string("\0H", 2), 'W'},
+      {std::string("\0K", 2), 'A'},
+      {std::string("\0M", 2), 'D'},
+      {std::string("\0P", 2), 'S'},
+      {std::string("\0x", 2), 0},
+      {std::string("\0", 1), 0},
   };
   for (const auto& c : cases) {
     terminal.KeyAfter(1000, c.bytes);

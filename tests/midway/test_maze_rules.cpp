@@ -82,9 +82,13 @@ TEST(MazeRules, MazeOfDayFollowsTheDateStamp) {
     int32_t stamp;
     int maze;
   } cases[] = {
-      {20260806, 1}, {20260807, 2}, {20260808, 3}, {20260809, 1},
+      {20260806, 1},
+      {20260807, 2},
+      {20260808, 3},
+      {20260809, 1},
       // Across a month's end the order 1, 2, 3 need not hold.
-      {20260930, 2}, {20261001, 1},
+      {20260930, 2},
+      {20261001, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(MazeOfDay(c.stamp), c.maze) << c.stamp;
 }
@@ -111,7 +115,7 @@ TEST(MazeRules, DraftIsFeltWithinThreeCells) {
     TMazeCell at;
     bool near;
   } cases[] = {
-      {{10, 10}, true}, {{10, 13}, true}, {{7, 10}, true},   {{11, 8}, true},
+      {{10, 10}, true},  {{10, 13}, true},  {{7, 10}, true},  {{11, 8}, true},
       {{10, 14}, false}, {{12, 12}, false}, {{6, 10}, false}, {{8, 9}, true},
   };
   for (const auto& c : cases) {
@@ -142,9 +146,9 @@ TEST(MazeRules, CellLooks) {
     int glyph;
     int colour;
   } cases[] = {
-      {'#', false, 178, 5}, {'#', true, 178, 5}, {'E', false, 178, 5}, {'E', true, 178, 5},
-      {'%', false, 178, 5}, {'%', true, '!', 12}, {'X', false, 16, 10}, {' ', false, ' ', 0},
-      {'S', true, ' ', 0},
+      {'#', false, 178, 5}, {'#', true, 178, 5},  {'E', false, 178, 5},
+      {'E', true, 178, 5},  {'%', false, 178, 5}, {'%', true, '!', 12},
+      {'X', false, 16, 10}, {' ', false, ' ', 0}, {'S', true, ' ', 0},
   };
   for (const auto& c : cases) {
     const TCellLook look = MazeCellLook(c.cell, c.secrets);

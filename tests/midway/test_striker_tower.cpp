@@ -20,7 +20,7 @@ TEST_F(StrikerTower, DrawnAsTheTable) {
     int colour;
     const char* text;  // after the mark, where there is one
   } labels[] = {
-      {30, 6, 7, "RING IT!"}, {30, 8, 7, "MIGHTY"},      {30, 10, 7, "STRONG"},
+      {30, 6, 7, "RING IT!"},  {30, 8, 7, "MIGHTY"},      {30, 10, 7, "STRONG"},
       {30, 12, 7, "FAIRGOER"}, {30, 14, 7, "SOFT SERVE"}, {30, 16, 7, "PUNY"},
   };
   const char* marks[] = {" 95 ", " 85 ", " 70 ", " 50 ", " 30 ", " 10 "};
@@ -69,8 +69,8 @@ TEST(StrikerMeter, StepsBounceAtTheEnds) {
     int power, direction, step;
     int powerAfter, directionAfter;
   } cases[] = {
-      {50, 1, 3, 53, 1}, {96, 1, 4, 100, -1}, {98, 1, 2, 100, -1}, {97, 1, 6, 100, -1},
-      {100, -1, 2, 98, -1}, {4, -1, 4, 0, 1}, {3, -1, 6, 0, 1}, {0, 1, 2, 2, 1},
+      {50, 1, 3, 53, 1},    {96, 1, 4, 100, -1}, {98, 1, 2, 100, -1}, {97, 1, 6, 100, -1},
+      {100, -1, 2, 98, -1}, {4, -1, 4, 0, 1},    {3, -1, 6, 0, 1},    {0, 1, 2, 2, 1},
   };
   for (const auto& c : cases) {
     int power = c.power, direction = c.direction;
