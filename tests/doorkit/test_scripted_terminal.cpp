@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_terminal.h"
@@ -62,6 +63,18 @@ TEST_F(ScriptedTerminalTest, CanKeepTimingOutInstead) {
   EXPECT_EQ(clock_.NowMs(), Start() + 250);
   terminal_.HangUp();
   EXPECT_EQ(terminal_.Read(250).status, ReadStatus::Closed);
+}
+
+TEST_F(ScriptedTerminalTest, FailsATestThatWaitsForeverForKeys) {
+  terminal_.HangUpWhenDone(false);
+  terminal_.SetRemote(false);
+  EXPECT_NONFATAL_FAILURE(
+      {
+        int reads = 0;
+        while (terminal_.Read(1000).status == ReadStatus::Timeout) ++reads;
+        EXPECT_EQ(reads, 3600);
+      },
+      "still waits for keys");
 }
 
 TEST_F(ScriptedTerminalTest, RecordsOutputAndMarks) {

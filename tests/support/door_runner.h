@@ -27,7 +27,7 @@ struct DoorOptions {
   int minutesLeft = 60;
   int node = 1;
   int socketFd = 5;  // the descriptor the program inherits, named in the drop file
-  std::vector<std::string> extraArgs;  // after -D<path>
+  std::vector<std::string> extraArgs{};  // after -D<path>
 };
 
 class DoorRunner {

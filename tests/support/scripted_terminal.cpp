@@ -1,5 +1,7 @@
 #include "tests/support/scripted_terminal.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace testsupport {
@@ -38,7 +40,14 @@ doorkit::ReadResult ScriptedTerminal::Read(int64_t timeoutMs) {
       closed_ = true;
       return {doorkit::ReadStatus::Closed, 0};
     }
-    clock_.Advance(timeoutMs);
+    if (waitedWithoutScriptMs_ >= kStallLimitMs) {
+      ADD_FAILURE() << "the program still waits for keys after the script ended";
+      closed_ = true;
+      return {doorkit::ReadStatus::Closed, 0};
+    }
+    const int64_t wait = std::max<int64_t>(timeoutMs, 0);
+    waitedWithoutScriptMs_ += wait;
+    clock_.Advance(wait);
     return {doorkit::ReadStatus::Timeout, 0};
   }
   const int64_t deadline = clock_.NowMs() + std::max<int64_t>(timeoutMs, 0);

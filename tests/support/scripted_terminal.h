@@ -28,7 +28,10 @@ class ScriptedTerminal : public doorkit::Connection {
   bool ScriptDone() const { return keys_.empty(); }
   std::size_t KeysLeft() const { return keys_.size(); }
   // When the script is exhausted, Read reports the caller gone (default) or keeps timing out.
+  // Timing out ends too, as a test failure, after an hour of virtual waiting: a game that
+  // waits for keys that never come must not hang the test.
   void HangUpWhenDone(bool hangUp) { hangUpWhenDone_ = hangUp; }
+  static constexpr int64_t kStallLimitMs = 3'600'000;
   // The caller drops now: every later Read is Closed.
   void HangUp() { closed_ = true; }
   void SetRemote(bool remote) { remote_ = remote; }
@@ -67,6 +70,7 @@ class ScriptedTerminal : public doorkit::Connection {
   bool closed_ = false;
   bool remote_ = true;
   bool closeCalled_ = false;
+  int64_t waitedWithoutScriptMs_ = 0;
   int unflushedReads_ = 0;
   int readCount_ = 0;
 };
