@@ -1,8 +1,18 @@
 #include "midway/boards.h"
 
+#include <vector>
+
+#include "midway/high_scores.h"
+#include "midway/player_file.h"
+
 namespace midway {
 
-// Not built yet.
-void ShowBoards(TSession&) {}
+void ShowBoards(TSession& s) {
+  std::vector<TMidwayPlayer> players;
+  ReadAllPlayers(s, players);
+  ShowHighScores(s, players);
+  ShowHeroes(s);
+  ShowEggHunters(s, players);
+}
 
 }  // namespace midway
