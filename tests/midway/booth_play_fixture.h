@@ -83,6 +83,12 @@ class BoothPlay : public ::testing::Test {
     }
     return false;
   }
+  // How often a text was written (a message shown once, an egg screen never).
+  static int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
   TMidwayPlayer OnDisk() {
     std::vector<TMidwayPlayer> all;
     ReadAllPlayers(session, all);

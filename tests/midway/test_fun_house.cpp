@@ -32,11 +32,6 @@ class FunHouseGame : public BoothPlay {
     for (char key : walk) from = MazeTarget(from, static_cast<uint8_t>(key));
     return from;
   }
-  static int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-  }
 };
 
 class MazeOfTheDay : public FunHouseGame, public ::testing::WithParamInterface<int> {};
@@ -163,15 +158,32 @@ TEST_F(FunHouseGame, WalkingThroughThePassageIsToldOnce) {
   EXPECT_EQ(Count(terminal.Output(), "you walked straight through"), 1);
 }
 
-TEST_F(FunHouseGame, HiddenRoomShowsItsPrize) {
+TEST_F(FunHouseGame, HiddenRoomGivesEggSixAndTheMazeIsDrawnAgain) {
   const std::string toRoom = WalkTo(1, 'E', true);
   Walk(toRoom, 2000);  // each key after the room's pauses
-  Walk("q", 2000);
+  Walk("kq", 2000);    // the egg screen's key, then give up
   EXPECT_EQ(FunHouseMaze(session), 0);
   EXPECT_TRUE(PausedFor(400));
-  const auto screen = ScreenAtPause(1100);
-  EXPECT_EQ(screen.Text(4, 9, 47), "A tiny hidden room. A single pedestal. A prize.");
-  EXPECT_EQ(screen.Fg(4, 9), 11);
+  const auto room = ScreenAtPause(1100);
+  EXPECT_EQ(room.Text(4, 9, 47), "A tiny hidden room. A single pedestal. A prize.");
+  EXPECT_EQ(room.Fg(4, 9), 11);
+  EXPECT_TRUE(ScreenAtKey(toRoom.size()).Contains("THE HIDDEN ROOM"));
+  EXPECT_EQ(OnDisk().EggFound[5], 1);
+  const auto redrawn = ScreenAtKey(toRoom.size() + 1);
+  EXPECT_TRUE(redrawn.Contains("Find the way out!"));
+  EXPECT_FALSE(redrawn.Contains("hidden room"));
+  const TMazeCell at = After(toRoom);
+  EXPECT_EQ(redrawn.Cp437At(MazeScreenColumn(at.Column), MazeScreenRow(at.Row)), 1);
+  EXPECT_EQ(redrawn.Cp437At(MazeScreenColumn(1), MazeScreenRow(1)), 178);
+}
+
+TEST_F(FunHouseGame, HiddenRoomVisitedAgainGivesNoEgg) {
+  session.player.EggFound[5] = 1;
+  const std::string toRoom = WalkTo(1, 'E', true);
+  Walk(toRoom + "q", 2000);
+  EXPECT_EQ(FunHouseMaze(session), 0);
+  EXPECT_EQ(Count(terminal.Output(), "EASTER EGG"), 0);
+  EXPECT_EQ(Screen().Text(4, 9, 47), "A tiny hidden room. A single pedestal. A prize.");
 }
 
 TEST_F(FunHouseGame, DraftIsFeltNearThePassageUntilWalkedThrough) {

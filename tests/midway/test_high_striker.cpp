@@ -38,7 +38,8 @@ class HighStrikerGame : public BoothPlay {
   }
 
   // Scripts swings stopped at the targets (kQuit: Q on that swing), on the first seed that
-  // reaches them all. Each swing's keys come 20 ms into its first frame.
+  // reaches them all. Each swing's keys come 20 ms into its first frame; the first perfect
+  // swing while egg 5 is still hidden also gets a key for the egg screen after the chime.
   void ScriptSwings(const std::vector<int>& targets) {
     for (uint64_t seed = 1; seed < 200; ++seed) {
       common::Random twin(seed);
@@ -50,10 +51,20 @@ class HighStrikerGame : public BoothPlay {
       }
       if (keys.size() < targets.size()) continue;
       random.Seed(seed);
+      bool eggHidden = session.player.EggFound[4] == 0;
       int64_t start = clock.NowMs();
       for (size_t i = 0; i < keys.size(); ++i) {
         terminal.KeyAt(start + 20, keys[i]);
-        start += 20 + 900 + (targets[i] == 100 ? 800 + 1100 : 0);
+        start += 20;
+        if (targets[i] == 100) {
+          start += 800 + 1100;
+          if (eggHidden) {
+            terminal.KeyAt(start + 10, "k");
+            start += 10;
+            eggHidden = false;
+          }
+        }
+        start += 900;
       }
       return;
     }
@@ -133,15 +144,37 @@ TEST_F(HighStrikerGame, RingingIsSavedEvenIfTheCallerDrops) {
   EXPECT_EQ(OnDisk().RangBell, 1);
 }
 
-TEST_F(HighStrikerGame, ExactlyHundredChimes) {
+TEST_F(HighStrikerGame, ExactlyHundredChimesAndGivesEggFive) {
   ScriptSwings({100, kQuit});
   EXPECT_EQ(HighStriker(session), 100);
   EXPECT_TRUE(PausedFor(800));
-  const auto screen = ScreenAtPause(1100);
-  EXPECT_EQ(screen.Text(4, 9, 52), "And underneath the bell... a strange, perfect chime.");
-  EXPECT_EQ(screen.Fg(4, 9), 13);
-  EXPECT_EQ(screen.Text(4, 8, 4), "100!");
+  const auto chime = ScreenAtPause(1100);
+  EXPECT_EQ(chime.Text(4, 9, 52), "And underneath the bell... a strange, perfect chime.");
+  EXPECT_EQ(chime.Fg(4, 9), 13);
+  EXPECT_EQ(chime.Text(4, 8, 4), "100!");
+  // The egg screen waits for the key before the last (the last is Q).
+  const auto egg = ScreenAtKey(terminal.keyReads.size() - 2);
+  EXPECT_TRUE(egg.Contains("* EASTER EGG FOUND! *"));
+  EXPECT_TRUE(egg.Contains("THE PERFECT CHIME"));
+  EXPECT_EQ(OnDisk().EggFound[4], 1);
   EXPECT_EQ(OnDisk().RangBell, 1);
+  // The booth is drawn again, all but its instruction line.
+  const auto redrawn = ScreenAtPause(900);
+  EXPECT_TRUE(redrawn.Contains("HIGH STRIKER"));
+  EXPECT_TRUE(redrawn.Contains("RING IT!"));
+  EXPECT_FALSE(redrawn.Contains("Three swings"));
+  EXPECT_FALSE(redrawn.Contains("EASTER EGG"));
+  EXPECT_EQ(redrawn.Text(4, 9, 60), std::string(60, ' '));
+}
+
+TEST_F(HighStrikerGame, SecondPerfectSwingChimesWithoutAnotherEgg) {
+  ScriptSwings({100, 100, kQuit});
+  EXPECT_EQ(HighStriker(session), 100);
+  EXPECT_EQ(Count(terminal.Output(), "EASTER EGG FOUND"), 1);
+  EXPECT_EQ(Count(terminal.Output(), "perfect chime"), 2);
+  // No redraw this time: the chime is still showing when the swing's pause begins.
+  const auto second = ScreenAtPause(900, 1);
+  EXPECT_EQ(second.Text(4, 9, 52), "And underneath the bell... a strange, perfect chime.");
 }
 
 TEST_F(HighStrikerGame, KeysPressedBeforeASwingDoNotCount) {
