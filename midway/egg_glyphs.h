@@ -7,7 +7,7 @@
 
 namespace midway {
 
-inline constexpr std::array<common::EggGlyph, kEggs> kEggGlyphTable = {{
-    {3, 12}, {15, 14}, {233, 11}, {235, 13}, {21, 15}, {236, 9}}};
+inline constexpr std::array<common::EggGlyph, kEggs> kEggGlyphTable = {
+    {{3, 12}, {15, 14}, {233, 11}, {235, 13}, {21, 15}, {236, 9}}};
 
 }  // namespace midway

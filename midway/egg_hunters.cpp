@@ -24,10 +24,9 @@ std::vector<const TMidwayPlayer*> RankEggHunters(std::span<const TMidwayPlayer> 
   for (const TMidwayPlayer& player : players) {
     if (EggCount(player) > 0) hunters.push_back(&player);
   }
-  std::stable_sort(hunters.begin(), hunters.end(),
-                   [](const TMidwayPlayer* a, const TMidwayPlayer* b) {
-                     return EggCount(*a) > EggCount(*b);
-                   });
+  std::stable_sort(
+      hunters.begin(), hunters.end(),
+      [](const TMidwayPlayer* a, const TMidwayPlayer* b) { return EggCount(*a) > EggCount(*b); });
   return hunters;
 }
 
@@ -35,8 +34,7 @@ void ShowEggHunters(TSession& s, std::span<const TMidwayPlayer> players) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
   common::WriteCentered(kit, 1, 14, common::Glyph(15) + " EGG HUNTERS " + common::Glyph(15));
-  common::WriteCentered(kit, 2, 8,
-                        "Six secrets hide on the midway. These folks are finding them.");
+  common::WriteCentered(kit, 2, 8, "Six secrets hide on the midway. These folks are finding them.");
   char heading[80];
   std::snprintf(heading, sizeof heading, "%-26s %-6s %s", "HUNTER", "EGGS", "SHELF");
   common::WriteAt(kit, 10, 4, 3, heading);

@@ -15,9 +15,9 @@ namespace {
 
 // The record layout: byte offsets of the fields; every gap between them is zero padding.
 namespace offset {
-constexpr size_t kName = 0;         // length byte + 35 characters
-constexpr size_t kEnding = 36;      // byte, 3 padding
-constexpr size_t kCompletedOn = 40; // int32, then 16 reserved bytes
+constexpr size_t kName = 0;          // length byte + 35 characters
+constexpr size_t kEnding = 36;       // byte, 3 padding
+constexpr size_t kCompletedOn = 40;  // int32, then 16 reserved bytes
 }  // namespace offset
 
 }  // namespace

@@ -22,8 +22,7 @@ constexpr int kFirstRow = 6;
 void ShowHeroes(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
-  common::WriteCentered(kit, 1, 14,
-                        common::Glyph(15) + " JAMBOREE HEROES " + common::Glyph(15));
+  common::WriteCentered(kit, 1, 14, common::Glyph(15) + " JAMBOREE HEROES " + common::Glyph(15));
   common::WriteCentered(kit, 2, 8, "They beat Season One. Their names live on.");
   char heading[80];
   std::snprintf(heading, sizeof heading, "%-26s %-24s %s", "HERO", "ENDING", "DATE");

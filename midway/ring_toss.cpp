@@ -1,8 +1,114 @@
+// Ring Toss: five rings swept over five bottles; SPACE drops the ring.
+#include <string>
+
+#include "common/screen_kit.h"
 #include "midway/booths.h"
+#include "midway/eggs.h"
+#include "midway/number_text.h"
+#include "midway/ring_toss_rules.h"
+#include "midway/screen.h"
+#include "midway/tunes.h"
 
 namespace midway {
+namespace {
 
-// Not built yet: the booth plays no game.
-int RingToss(TSession&) { return 0; }
+using common::Glyph;
+using common::Repeat;
+using common::WriteAt;
+
+constexpr int kRingRow = 10;
+constexpr int kLandRow = 12;
+constexpr int kMessageRow = 8;
+
+int BottleColour(int bottle, bool mystery) { return mystery && bottle == kMysteryBottle ? 11 : 15; }
+
+void DrawBoard(TSession& s, bool mystery) {
+  BoothHeader(s, "RING TOSS");
+  common::WriteCentered(s.kit, 4, 7,
+                        "Five rings. SPACE throws when the ring is over a bottle. [Q] quits.");
+  for (int i = 0; i < static_cast<int>(kBottles.size()); ++i) {
+    const int column = kBottles[i].Column;
+    const int colour = BottleColour(i, mystery);
+    WriteAt(s.kit, column, 13, colour, Glyph(220));
+    WriteAt(s.kit, column, 14, colour, Glyph(219));
+    WriteAt(s.kit, column, 15, colour, Glyph(219));
+    if (mystery && i == kMysteryBottle) {
+      WriteAt(s.kit, column - 1, 17, 11, " ? ");
+    } else {
+      WriteAt(s.kit, column - 1, 17, 7, NumberRight(kBottles[i].Points, 3));
+    }
+  }
+  WriteAt(s.kit, 8, 16, 6, Repeat(223, 61));
+}
+
+void Message(TSession& s, int colour, const std::string& text) {
+  WriteAt(s.kit, 4, kMessageRow, colour, text);
+}
+
+bool IsQuit(TSession& s, uint8_t key) {
+  return (key == 'Q' || key == 'q') && !s.kit.LastKeyExtended;
+}
+
+}  // namespace
+
+int RingToss(TSession& s) {
+  const bool mystery = MysteryRoll(s.random.Below(100));
+  DrawBoard(s, mystery);
+  int score = 0;
+  for (int ring = 1; ring <= 5; ++ring) {
+    WriteAt(s.kit, 4, 6, 14,
+            "Ring " + std::to_string(ring) + " of 5   Score: " + NumberLeft(score, 4));
+    common::DrainKeys(s.kit);
+    int x = kRingLeft;
+    int direction = 1;
+    while (true) {
+      WriteAt(s.kit, x, kRingRow, 14, "o");
+      const uint8_t key = common::WaitKey(s.kit, 35);
+      WriteAt(s.kit, x, kRingRow, 0, " ");
+      if (key == ' ' && !s.kit.LastKeyExtended) break;
+      if (IsQuit(s, key)) return score;
+      MoveRing(x, direction);
+    }
+
+    for (int row = kRingRow; row <= kLandRow; ++row) {
+      WriteAt(s.kit, x, row, 14, "o");
+      s.kit.KitDelay(60);
+      WriteAt(s.kit, x, row, 0, " ");
+    }
+
+    int hit = BottleUnder(x);
+    if (hit >= 0 && mystery && hit == kMysteryBottle) {
+      WriteAt(s.kit, kBottles[hit].Column, kLandRow, 14, "O");
+      score += 10;
+      PlayTune(s, TuneHit);
+      Message(s, 11, "It rings the mystery bottle... something stirs!");
+      s.kit.KitDelay(900);
+      if (AwardEgg(s, 3)) {
+        DrawBoard(s, mystery);
+        hit = -1;  // the board is fresh: nothing of this throw is left to clean up
+      }
+    } else if (hit >= 0) {
+      WriteAt(s.kit, kBottles[hit].Column, kLandRow, 14, "O");
+      score += kBottles[hit].Points;
+      PlayTune(s, TuneHit);
+      Message(
+          s, 10,
+          "Ringer! +" + std::to_string(kBottles[hit].Points) + " points!                         ");
+    } else {
+      WriteAt(s.kit, x, kLandRow, 8, "*");
+      Message(s, 8, "Clank... it bounces off the counter.        ");
+      PlayTune(s, TuneMiss);
+    }
+
+    s.kit.KitDelay(650);
+    WriteAt(s.kit, x, kLandRow, 0, " ");
+    if (hit >= 0) {
+      WriteAt(s.kit, kBottles[hit].Column, kLandRow, 0, " ");
+      WriteAt(s.kit, kBottles[hit].Column, 13, BottleColour(hit, mystery), Glyph(220));
+    }
+    Message(s, 0, std::string(60, ' '));
+  }
+  return score;
+}
 
 }  // namespace midway

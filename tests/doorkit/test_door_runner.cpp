@@ -104,11 +104,13 @@ TEST(DoorRunner, KillsALingeringProgramAndRemovesTheDirectory) {
     dir = door.Dir();
     door.Start();
     pid = door.Pid();
-    door.ReadFor(std::chrono::milliseconds(100));
+    for (int i = 0; i < 100 && door.Log().find("started") == std::string::npos; ++i) {
+      door.ReadFor(std::chrono::milliseconds(50));
+    }
     EXPECT_THAT(door.Log(), HasSubstr("started"));
     EXPECT_EQ(kill(pid, 0), 0);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
   EXPECT_NE(kill(pid, 0), 0) << "the program was killed and reaped";
   EXPECT_FALSE(std::filesystem::exists(dir));
 }

@@ -1,0 +1,74 @@
+// Bytes sent for the title screen, against the number of its visible (non-blank) cells.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "common/random.h"
+#include "doorkit/kit.h"
+#include "midway/shell.h"
+
+namespace {
+
+class FixedClock final : public doorkit::Clock {
+ public:
+  int64_t NowMs() override { return now_; }
+  void SleepMs(int64_t ms) override { now_ += ms; }
+  doorkit::LocalDateTime LocalNow() override { return {2026, 8, 6, 20, 0, 0}; }
+
+ private:
+  int64_t now_ = 0;
+};
+
+// Records what is written; answers the title's key prompt at once.
+class Recorder final : public doorkit::Connection {
+ public:
+  void Write(std::string_view bytes) override { bytes_ += bytes; }
+  void Flush() override {}
+  doorkit::ReadResult Read(int64_t) override { return {doorkit::ReadStatus::Byte, ' '}; }
+  bool Remote() const override { return true; }
+  std::string bytes_;
+};
+
+class NoFactory final : public doorkit::ConnectionFactory {
+ public:
+  std::unique_ptr<doorkit::Connection> OpenSocket(int64_t) override { return nullptr; }
+  std::unique_ptr<doorkit::Connection> OpenStdio() override { return nullptr; }
+  std::unique_ptr<doorkit::Connection> OpenConsole() override { return nullptr; }
+  void Console(std::string_view) override {}
+};
+
+}  // namespace
+
+int main() {
+  FixedClock clock;
+  NoFactory factory;
+  doorkit::Kit kit(clock, factory);
+  auto recorder = std::make_unique<Recorder>();
+  Recorder* rec = recorder.get();
+  kit.Attach(std::move(recorder));
+  common::Random random(1);
+  midway::TSession session(kit, random, ".");
+  midway::TitleScreen(session);
+  kit.Flush();
+
+  // Visible cells: printable bytes outside escape sequences that are not blanks.
+  size_t visible = 0, escapes = 0;
+  const std::string& b = rec->bytes_;
+  for (size_t i = 0; i < b.size(); ++i) {
+    if (b[i] == '\x1b') {
+      size_t j = i + 1;
+      if (j < b.size() && b[j] == '[') {
+        ++j;
+        while (j < b.size() && !(b[j] >= 0x40 && b[j] <= 0x7e)) ++j;
+      }
+      escapes += j - i + 1;
+      i = j;
+    } else if (b[i] != ' ' && static_cast<unsigned char>(b[i]) >= 32) {
+      ++visible;
+    }
+  }
+  std::printf("title screen: %zu bytes sent, %zu visible cells, %zu bytes of escape sequences "
+              "(%.2f bytes per visible cell)\n",
+              b.size(), visible, escapes, static_cast<double>(b.size()) / visible);
+  return 0;
+}

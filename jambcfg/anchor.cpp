@@ -1,2 +1,0 @@
-// Folder library anchor.
-namespace {}

@@ -1,0 +1,103 @@
+#include "jambcfg/save_season.h"
+
+#include "jambcfg/line_file.h"
+
+namespace jambcfg {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Present(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::error_code RemoveFile(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(path, ec);
+  if (!fs::exists(status)) return {};
+  if (fs::is_directory(status)) return std::make_error_code(std::errc::is_a_directory);
+  fs::remove(path, ec);
+  return ec;
+}
+
+// A copy, not a hard link: a link would share later in-place edits of the file.
+std::error_code KeepCopy(const fs::path& from, const fs::path& to) {
+  const bool existed = Present(to);
+  std::error_code ec;
+  fs::copy_file(from, to, ec);
+  // A half-written copy is no backup.
+  if (ec && !existed) RemoveFile(to);
+  return ec;
+}
+
+std::error_code Rename(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return ec;
+}
+
+fs::path WithExtension(const fs::path& path, const char* extension) {
+  fs::path changed = path;
+  changed.replace_extension(extension);
+  return changed;
+}
+
+// Writes the lines to the temporary name; a leftover there is removed first, so a link
+// planted under that name cannot redirect the write.
+std::error_code WriteTemporary(const TFileOps& ops, const fs::path& tmp,
+                               const std::vector<std::string>& lines) {
+  std::error_code ec = ops.RemoveFile(tmp);
+  if (!ec) ec = ops.WriteLines(tmp, lines);
+  if (ec) ops.RemoveFile(tmp);
+  return ec;
+}
+
+}  // namespace
+
+TFileOps RealFileOps() { return TFileOps{WriteLines, RemoveFile, KeepCopy, Rename}; }
+
+void SaveSeason(TSeason& season, const TFileOps& ops, std::ostream& out) {
+  const fs::path& path = season.FilePath;
+  const fs::path tmp = WithExtension(path, ".tmp");
+  const fs::path bak = WithExtension(path, ".bak");
+
+  if (const std::error_code ec = WriteTemporary(ops, tmp, season.Lines)) {
+    out << "  ERROR writing " << path.string() << ": " << ec.message() << '\n';
+    return;
+  }
+
+  if (!season.Exists) {
+    if (const std::error_code ec = ops.Rename(tmp, path)) {
+      ops.RemoveFile(tmp);
+      out << "  ERROR writing " << path.string() << ": " << ec.message() << '\n';
+      return;
+    }
+    out << "  Created " << path.string() << '\n';
+    season.Exists = true;
+    season.Modified = false;
+    return;
+  }
+
+  if (ops.RemoveFile(bak)) {
+    ops.RemoveFile(tmp);
+    out << "  ERROR: could not replace backup " << bak.string() << '\n';
+    return;
+  }
+  // The backup is made beside the file rather than by moving it away, so a game starting on
+  // another node always finds a configuration file.
+  if (ops.KeepCopy(path, bak)) {
+    ops.RemoveFile(tmp);
+    out << "  ERROR: could not create backup for " << path.string() << '\n';
+    return;
+  }
+  if (ops.Rename(tmp, path)) {
+    ops.RemoveFile(tmp);
+    out << "  ERROR: could not replace " << path.string() << '\n';
+    return;
+  }
+  out << "  Updated " << path.string() << "  (backup: " << bak.filename().string() << ")\n";
+  season.Modified = false;
+}
+
+}  // namespace jambcfg

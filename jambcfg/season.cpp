@@ -1,0 +1,81 @@
+#include "jambcfg/season.h"
+
+#include <optional>
+
+#include "jambcfg/config_lines.h"
+#include "jambcfg/line_file.h"
+
+namespace jambcfg {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path InDoorDir(const std::string& doorDir, const std::string& name) {
+  if (doorDir.empty() || doorDir == ".") return fs::path(name);
+  return fs::path(doorDir) / name;
+}
+
+bool PathExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+// A key given twice counts from its later line in the games, so that is the line shown and edited.
+std::optional<size_t> FindKeyLine(const TSeason& season, std::string_view key) {
+  for (size_t i = season.Lines.size(); i-- > 0;) {
+    const std::optional<TKeyLine> keyLine = ParseKeyLine(season.Lines[i]);
+    if (keyLine && keyLine->Key == key) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::error_code LoadSeason(TSeason& season, const std::string& doorDir, std::string_view title,
+                           std::string_view fileName) {
+  season.Title = title;
+  season.FileName = fileName;
+  const fs::path asGiven = InDoorDir(doorDir, season.FileName);
+  const fs::path upperCase = InDoorDir(doorDir, UpperAscii(season.FileName));
+  season.FilePath = PathExists(asGiven) || !PathExists(upperCase) ? asGiven : upperCase;
+  season.Modified = false;
+  season.Lines.clear();
+  if (PathExists(season.FilePath)) {
+    season.Exists = true;
+    return ReadLines(season.FilePath, season.Lines);
+  }
+  season.Exists = false;
+  season.Lines = {
+      "; " + season.FileName + " - JAMBOREE " + season.Title + " sysop configuration",
+      "; created by jambcfg " + std::string(kVersion),
+      "; Lines are KEY=VALUE.  Lines starting with ; or # are comments.",
+      "",
+  };
+  return {};
+}
+
+std::string GetSetting(const TSeason& season, std::string_view key, std::string_view def) {
+  const std::optional<size_t> index = FindKeyLine(season, key);
+  if (!index) return std::string(def);
+  return ParseKeyLine(season.Lines[*index])->Value;
+}
+
+void SetSetting(TSeason& season, std::string_view key, std::string_view value) {
+  const std::string newLine = std::string(key) + "=" + std::string(value);
+  const std::optional<size_t> index = FindKeyLine(season, key);
+  if (!index) {
+    season.Lines.push_back(newLine);
+    season.Modified = true;
+  } else if (season.Lines[*index] != newLine) {
+    season.Lines[*index] = newLine;
+    season.Modified = true;
+  }
+}
+
+std::string MusicShown(std::string_view value) {
+  if (value == "0") return "Off";
+  if (value == "1") return "On";
+  return std::string(value);
+}
+
+}  // namespace jambcfg

@@ -1,0 +1,49 @@
+// One season's configuration file held in memory and edited line by line.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace jambcfg {
+
+inline constexpr std::string_view kVersion = "2026.9.5";
+
+struct TSeason {
+  std::string Title;
+  std::string FileName;
+  std::filesystem::path FilePath;  // the file actually used
+  bool Exists = false;             // existed when loaded, or saved since
+  bool Modified = false;           // unsaved changes
+  std::vector<std::string> Lines;  // the whole file
+};
+
+struct TSeasonName {
+  std::string_view Title;
+  std::string_view FileName;
+};
+
+inline constexpr std::array<TSeasonName, 3> kSeasonNames = {{
+    {"Season One", "jamb.cfg"},
+    {"Season Two: After Hours", "jamb2.cfg"},
+    {"Season Three: The Island", "jamb3.cfg"},
+}};
+
+// Fills the season from its file in the door directory, or starts a new file's header lines.
+// Fails only when the file exists but cannot be read.
+std::error_code LoadSeason(TSeason& season, const std::string& doorDir, std::string_view title,
+                           std::string_view fileName);
+
+// The value of the key's line the games use (the last one), or the default.
+std::string GetSetting(const TSeason& season, std::string_view key, std::string_view def);
+
+// Makes the games' line for the key read KEY=value, appending one if there is none.
+void SetSetting(TSeason& season, std::string_view key, std::string_view value);
+
+// MUSIC as the menus show it: Off, On, or the value itself.
+std::string MusicShown(std::string_view value);
+
+}  // namespace jambcfg

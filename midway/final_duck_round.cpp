@@ -1,0 +1,73 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/screen_kit.h"
+#include "midway/final_night.h"
+#include "midway/screen.h"
+#include "midway/tunes.h"
+
+namespace midway {
+
+namespace {
+
+constexpr int kDucks = 3;
+constexpr int kPointsPerDuck = 30;
+constexpr int kDuckRow = 12;
+constexpr int kFirstColumn = 6;
+constexpr int kLastColumn = 73;
+constexpr int kSightColumn = 39;
+
+// The Duck Shoot gallery: box, sights and water.
+void DrawGallery(doorkit::Kit& kit) {
+  common::DrawBox(kit, 4, 9, 77, 15, 6, false);
+  common::WriteAt(kit, 40, 10, 12, common::Glyph(179));
+  common::WriteAt(kit, 40, 11, 12, "+");
+  common::WriteAt(kit, 40, 13, 12, common::Glyph(179));
+  common::WriteAt(kit, 5, 14, 9, common::Repeat(247, 72));
+}
+
+// One duck's flight; its one shot is the first SPACE. True when that shot hits.
+bool FlyDuck(TSession& s, int duck) {
+  doorkit::Kit& kit = s.kit;
+  const int frameMs = 70 - 8 * duck;
+  bool shot = false;
+  for (int x = kFirstColumn; x <= kLastColumn; ++x) {
+    common::WriteAt(kit, x, kDuckRow, 14, "o)");
+    const uint8_t key = common::WaitKey(kit, frameMs);
+    common::WriteAt(kit, x, kDuckRow, 0, "  ");
+    if (key != ' ' || shot) continue;
+    shot = true;
+    if (std::abs(x - kSightColumn) <= 2) {
+      PlayTune(s, TuneHit);
+      common::WriteAt(kit, 4, 8, 10, "Got it! +30                 ");
+      kit.KitDelay(300);
+      return true;
+    }
+    PlayTune(s, TuneMiss);
+    common::WriteAt(kit, 4, 8, 8, "Wide! It flies on...        ");
+    kit.KitDelay(300);
+  }
+  return false;
+}
+
+}  // namespace
+
+int FinalRoundDucks(TSession& s) {
+  doorkit::Kit& kit = s.kit;
+  BoothHeader(s, "FINAL NIGHT - ROUND 2: THREE DUCKS");
+  common::WriteCentered(kit, 4, 7, "Three ducks, one shot each. 30 points a duck. SPACE!");
+  DrawGallery(kit);
+
+  int score = 0;
+  for (int duck = 1; duck <= kDucks; ++duck) {
+    char status[48];
+    std::snprintf(status, sizeof status, "Duck %d of 3   Round score: %-3d", duck, score);
+    common::WriteAt(kit, 4, 6, 14, status);
+    common::DrainKeys(kit);
+    if (FlyDuck(s, duck)) score += kPointsPerDuck;
+  }
+  kit.KitDelay(800);
+  return score;
+}
+
+}  // namespace midway

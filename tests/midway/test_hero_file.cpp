@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "midway/hero_file.h"
+#include "tests/common/file_test_support.h"
+
+namespace midway {
+namespace {
+
+void Put32(HeroBytes& b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// A record written by hand at the documented offsets.
+HeroBytes Fixture() {
+  HeroBytes b{};
+  b[0] = 3;
+  b[1] = 'P';
+  b[2] = 'a';
+  b[3] = 't';
+  b[36] = 2;
+  Put32(b, 40, 20261231);
+  return b;
+}
+
+std::string Bytes(const HeroBytes& b) { return std::string(b.begin(), b.end()); }
+
+TEST(HeroRecordTest, DecodesFieldsAtTheirOffsetsAndEncodesBack) {
+  const HeroBytes fixture = Fixture();
+  const TMidwayHero hero = DecodeHero(fixture);
+  EXPECT_EQ(hero.Name, "Pat");
+  EXPECT_EQ(hero.Ending, 2);
+  EXPECT_EQ(hero.CompletedOn, 20261231);
+  EXPECT_EQ(EncodeHero(hero), fixture);
+}
+
+TEST(HeroRecordTest, PaddingAndReservedBytesAreIgnoredOnReadAndZeroOnWrite) {
+  HeroBytes dirty = Fixture();
+  for (size_t i : {37, 38, 39}) dirty[i] = 0xAA;
+  for (size_t i = 44; i < 60; ++i) dirty[i] = 0x55;
+  EXPECT_EQ(EncodeHero(DecodeHero(dirty)), Fixture());
+}
+
+TEST(HeroFileTest, AddHeroAppendsRecordsInFinishingOrderWithTodaysStamp) {
+  testfiles::TempDir dir;
+  testfiles::VirtualClock clock;
+  clock.date = {2026, 12, 31, 23, 0, 0};
+  AddHero(dir.path(), clock, "Pat", 2);
+  clock.date = {2027, 1, 2, 9, 0, 0};
+  AddHero(dir.path(), clock, std::string(40, 'Z'), 3);
+
+  const std::string bytes = testfiles::ReadFile(HeroFilePath(dir.path()));
+  ASSERT_EQ(bytes.size(), 2 * kHeroRecordSize);
+  EXPECT_EQ(bytes.substr(0, kHeroRecordSize), Bytes(Fixture()));
+  const std::string second = bytes.substr(kHeroRecordSize);
+  EXPECT_EQ(static_cast<uint8_t>(second[0]), 35);  // cut to 35 characters
+  EXPECT_EQ(second.substr(1, 35), std::string(35, 'Z'));
+  EXPECT_EQ(second[36], 3);
+  EXPECT_EQ(second.substr(40, 4), std::string("\x16\x4c\x35\x01", 4));  // 20270102
+  EXPECT_FALSE(std::filesystem::exists(dir / "jamb.lck"));
+}
+
+TEST(HeroFileTest, ReadHeroesIsEmptyWithoutAFileAndReadsOnlyTheFirst200) {
+  testfiles::TempDir dir;
+  testfiles::VirtualClock clock;
+  std::vector<TMidwayHero> heroes;
+  EXPECT_EQ(ReadHeroes(dir.path(), clock, heroes), 0);
+  EXPECT_TRUE(heroes.empty());
+  EXPECT_FALSE(std::filesystem::exists(HeroFilePath(dir.path())));
+
+  std::string file;
+  for (int i = 0; i < 250; ++i) {
+    TMidwayHero hero{"Hero" + std::to_string(i), 1, 20260101 + i};
+    const HeroBytes b = EncodeHero(hero);
+    file.append(b.begin(), b.end());
+  }
+  testfiles::WriteFile(HeroFilePath(dir.path()), file);
+  ASSERT_EQ(ReadHeroes(dir.path(), clock, heroes), 200);
+  ASSERT_EQ(heroes.size(), 200u);
+  EXPECT_EQ(heroes.front().Name, "Hero0");
+  EXPECT_EQ(heroes.back().Name, "Hero199");
+  EXPECT_FALSE(std::filesystem::exists(dir / "jamb.lck"));
+}
+
+TEST(HeroFileTest, AMisshapenFileIsAnErrorAndTheLockIsReleased) {
+  testfiles::TempDir dir;
+  testfiles::VirtualClock clock;
+  testfiles::WriteFile(HeroFilePath(dir.path()), std::string(kHeroRecordSize + 7, '\0'));
+  std::vector<TMidwayHero> heroes;
+  EXPECT_THROW(ReadHeroes(dir.path(), clock, heroes), std::runtime_error);
+  EXPECT_THROW(AddHero(dir.path(), clock, "Pat", 1), std::runtime_error);
+  EXPECT_FALSE(std::filesystem::exists(dir / "jamb.lck"));
+  EXPECT_EQ(testfiles::ReadFile(HeroFilePath(dir.path())).size(), kHeroRecordSize + 7);
+}
+
+}  // namespace
+}  // namespace midway
