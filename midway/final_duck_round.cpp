@@ -1,7 +1,7 @@
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/screen_kit.h"
+#include "midway/duck_rules.h"
 #include "midway/final_night.h"
 #include "midway/screen.h"
 #include "midway/tunes.h"
@@ -10,12 +10,9 @@ namespace midway {
 
 namespace {
 
-constexpr int kDucks = 3;
+constexpr int kFinalDucks = 3;
 constexpr int kPointsPerDuck = 30;
 constexpr int kDuckRow = 12;
-constexpr int kFirstColumn = 6;
-constexpr int kLastColumn = 73;
-constexpr int kSightColumn = 39;
 
 // The Duck Shoot gallery: box, sights and water.
 void DrawGallery(doorkit::Kit& kit) {
@@ -31,13 +28,13 @@ bool FlyDuck(TSession& s, int duck) {
   doorkit::Kit& kit = s.kit;
   const int frameMs = 70 - 8 * duck;
   bool shot = false;
-  for (int x = kFirstColumn; x <= kLastColumn; ++x) {
+  for (int x = kDuckStart; x <= kDuckEnd; ++x) {
     common::WriteAt(kit, x, kDuckRow, 14, "o)");
     const uint8_t key = common::WaitKey(kit, frameMs);
     common::WriteAt(kit, x, kDuckRow, 0, "  ");
     if (key != ' ' || shot) continue;
     shot = true;
-    if (std::abs(x - kSightColumn) <= 2) {
+    if (DuckInSights(x)) {
       PlayTune(s, TuneHit);
       common::WriteAt(kit, 4, 8, 10, "Got it! +30                 ");
       kit.KitDelay(300);
@@ -59,7 +56,7 @@ int FinalRoundDucks(TSession& s) {
   DrawGallery(kit);
 
   int score = 0;
-  for (int duck = 1; duck <= kDucks; ++duck) {
+  for (int duck = 1; duck <= kFinalDucks; ++duck) {
     char status[48];
     std::snprintf(status, sizeof status, "Duck %d of 3   Round score: %-3d", duck, score);
     common::WriteAt(kit, 4, 6, 14, status);

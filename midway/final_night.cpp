@@ -8,6 +8,7 @@
 #include "midway/endings.h"
 #include "midway/hero_file.h"
 #include "midway/player_file.h"
+#include "midway/random_seed.h"
 #include "midway/screen.h"
 #include "midway/shell.h"
 #include "midway/tunes.h"
@@ -124,6 +125,7 @@ void FinalNight(TSession& s) {
     ShowNoTickets(s);
     return;
   }
+  ReseedRandom(s);
   s.player.FinalAttempts += 1;
   SavePlayer(s);
 

@@ -1,9 +1,8 @@
-#include <array>
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/screen_kit.h"
 #include "midway/final_night.h"
+#include "midway/ring_toss_rules.h"
 #include "midway/screen.h"
 #include "midway/tunes.h"
 
@@ -11,37 +10,20 @@ namespace midway {
 
 namespace {
 
-struct Bottle {
-  int column;
-  int points;
-};
-// The Ring Toss bottles, all ordinary on Final Night.
-constexpr std::array<Bottle, 5> kBottles = {{{12, 10}, {25, 25}, {38, 50}, {51, 25}, {64, 10}}};
-
 constexpr int kRingRow = 10;
-constexpr int kLeftColumn = 8;
-constexpr int kRightColumn = 68;
 constexpr int kFrameMs = 30;
 constexpr int kDropMs = 60;
 
 void DrawBottles(doorkit::Kit& kit) {
-  for (const Bottle& bottle : kBottles) {
-    common::WriteAt(kit, bottle.column, 13, 15, common::Glyph(220));
-    common::WriteAt(kit, bottle.column, 14, 15, common::Glyph(219));
-    common::WriteAt(kit, bottle.column, 15, 15, common::Glyph(219));
+  for (const TBottle& bottle : kBottles) {
+    common::WriteAt(kit, bottle.Column, 13, 15, common::Glyph(220));
+    common::WriteAt(kit, bottle.Column, 14, 15, common::Glyph(219));
+    common::WriteAt(kit, bottle.Column, 15, 15, common::Glyph(219));
     char points[8];
-    std::snprintf(points, sizeof points, "%3d", bottle.points);
-    common::WriteAt(kit, bottle.column - 1, 17, 7, points);
+    std::snprintf(points, sizeof points, "%3d", bottle.Points);
+    common::WriteAt(kit, bottle.Column - 1, 17, 7, points);
   }
   common::WriteAt(kit, 8, 16, 6, common::Repeat(223, 61));
-}
-
-// The points of the bottle within one column of the ring, else 0.
-int RingPointsAt(int column) {
-  for (const Bottle& bottle : kBottles) {
-    if (std::abs(bottle.column - column) <= 1) return bottle.points;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -53,16 +35,14 @@ int FinalRoundRing(TSession& s) {
   DrawBottles(kit);
 
   common::DrainKeys(kit);
-  int x = kLeftColumn;
+  int x = kRingLeft;
   int direction = 1;
   while (true) {
     common::WriteAt(kit, x, kRingRow, 14, "o");
     const uint8_t key = common::WaitKey(kit, kFrameMs);
     common::WriteAt(kit, x, kRingRow, 0, " ");
     if (key == ' ') break;
-    x += direction;
-    if (x >= kRightColumn) direction = -1;
-    if (x <= kLeftColumn) direction = 1;
+    MoveRing(x, direction);
   }
   for (int row = kRingRow; row <= kRingRow + 2; ++row) {
     common::WriteAt(kit, x, row, 14, "o");
@@ -70,7 +50,8 @@ int FinalRoundRing(TSession& s) {
     common::WriteAt(kit, x, row, 0, " ");
   }
 
-  const int score = RingPointsAt(x);
+  const int bottle = BottleUnder(x);
+  const int score = bottle < 0 ? 0 : kBottles[static_cast<size_t>(bottle)].Points;
   if (score > 0) {
     PlayTune(s, TuneHit);
     common::WriteAt(kit, 4, 8, 10, "Ringer! " + std::to_string(score) + "!");

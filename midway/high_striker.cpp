@@ -1,8 +1,76 @@
+#include "midway/high_striker.h"
+
+#include <algorithm>
+
+#include "common/screen_kit.h"
 #include "midway/booths.h"
+#include "midway/eggs.h"
+#include "midway/player_file.h"
+#include "midway/screen.h"
+#include "midway/text_format.h"
+#include "midway/tunes.h"
 
 namespace midway {
+namespace {
 
-// Not built yet: the booth plays no game.
-int HighStriker(TSession&) { return 0; }
+constexpr int kSwings = 3;
+
+void ShowSwingResult(TSession& s, int power) {
+  doorkit::Kit& kit = s.kit;
+  if (power < 70) {
+    PlayTune(s, TuneMiss);
+    common::WriteAt(kit, 4, 8, 8,
+                    FormatText("%d... the puck barely leaves the ground.          ", power));
+    return;
+  }
+  if (power < 95) {
+    PlayTune(s, TuneHit);
+    common::WriteAt(kit, 4, 8, 14,
+                    FormatText("%d - a mighty swing!                              ", power));
+    return;
+  }
+  using common::Glyph;
+  common::WriteAt(kit, 36, 4, 15, Glyph(15) + " DING! " + Glyph(15));
+  PlayTune(s, TuneBell);
+  common::WriteAt(kit, 4, 8, 12,
+                  FormatText("%d! THE BELL RINGS ACROSS THE MIDWAY!            ", power));
+  // Saved at once: ringing the bell opens Whack-a-Mole even if the caller drops right after.
+  if (s.player.RangBell == 0) {
+    s.player.RangBell = 1;
+    SavePlayer(s);
+  }
+  if (power == 100) {
+    kit.KitDelay(800);
+    common::WriteAt(kit, 4, 9, 13, "And underneath the bell... a strange, perfect chime.");
+    kit.KitDelay(1100);
+    if (AwardEgg(s, 5)) {
+      BoothHeader(s, "HIGH STRIKER");
+      DrawStrikerTower(s);
+    }
+  }
+}
+
+}  // namespace
+
+int HighStriker(TSession& s) {
+  doorkit::Kit& kit = s.kit;
+  BoothHeader(s, "HIGH STRIKER");
+  common::WriteCentered(kit, 4, 7,
+                        "Three swings. SPACE stops the meter - the higher the better! [Q] quits.");
+  DrawStrikerTower(s);
+  int best = 0;
+  for (int swing = 1; swing <= kSwings; ++swing) {
+    common::WriteAt(kit, 4, 6, 14, FormatText("Swing %d of 3   Best: %-3d", swing, best));
+    const int power = SwingMeter(s, kBoothSwing);
+    if (power == kSwingQuit) return best;
+    ShowSwingResult(s, power);
+    kit.KitDelay(900);
+    DrawBellLabel(s);
+    common::WriteAt(kit, 4, 8, 0, std::string(60, ' '));
+    common::WriteAt(kit, 4, 9, 0, std::string(60, ' '));
+    best = std::max(best, power);
+  }
+  return best;
+}
 
 }  // namespace midway

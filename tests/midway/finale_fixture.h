@@ -12,6 +12,7 @@
 #include "doorkit/kit.h"
 #include "midway/hero_file.h"
 #include "midway/player_file.h"
+#include "midway/random_seed.h"
 #include "midway/session.h"
 #include "tests/common/file_test_support.h"
 #include "tests/support/scripted_terminal.h"
@@ -94,6 +95,14 @@ class FinaleTest : public ::testing::Test {
   void DropLineAt(int64_t ms) {
     terminal.HangUpWhenDone(false);
     kit.Attach(std::make_unique<LineDropsAt>(factory.OpenConsole(), clock, ms));
+  }
+
+  // The generator as Final Night reseeds it when it starts at the present virtual time.
+  common::Random ReseededNow() {
+    common::Random copy;
+    TSession probe(kit, copy, dir.path());
+    ReseedRandom(probe);
+    return copy;
   }
 
   testsupport::VirtualScreen Screen() const { return testsupport::ScreenOf(terminal); }

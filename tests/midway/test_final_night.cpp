@@ -85,7 +85,7 @@ TEST_P(FinalNightOutcomeTest, TheCallerMustBeatTheBarkersTotal) {
   const OutcomeCase& c = GetParam();
   SaveCallerToFile();
   Barker(c.barkerMin, c.barkerMax);
-  ScriptNight(c.ringColumn, c.ducks, SwingFrameAtLeast(random, c.swingAtLeast));
+  ScriptNight(c.ringColumn, c.ducks, SwingFrameAtLeast(ReseededNow(), c.swingAtLeast));
   for (int screen = 0; screen < (c.wins ? 4 : 2); ++screen) script.AnyKey();
   FinalNight(session);
   EXPECT_TRUE(terminal.ScriptDone()) << c.what;
@@ -136,6 +136,20 @@ TEST_F(FinalNightTest, TheWinIsOnFileWhenTheCallerDropsAtTheReckoning) {
   EXPECT_EQ(StoredPlayer().CompletedOn, 20260806);
   ASSERT_EQ(StoredHeroes().size(), 1u);
   EXPECT_EQ(StoredHeroes()[0].Ending, StoredPlayer().Ending);
+}
+
+TEST_F(FinalNightTest, TheBestPossibleNightTotals240AndStillLosesTo240) {
+  SaveCallerToFile();
+  Barker(240, 240);
+  ScriptNight(38, true, SwingFrameAtLeast(ReseededNow(), 100));
+  DropLineAt(script.Now() + 1);
+  EXPECT_THROW(FinalNight(session), doorkit::SessionEnd);
+
+  const testsupport::VirtualScreen screen = Screen();
+  EXPECT_TRUE(screen.Contains("YOUR TOTAL ........ 240"));
+  EXPECT_TRUE(screen.Contains("BARKER'S TOTAL .... ... 240"));
+  EXPECT_EQ(StoredPlayer().SeasonComplete, 0);
+  EXPECT_FALSE(std::filesystem::exists(HeroFilePath(dir.path())));
 }
 
 TEST_F(FinalNightTest, TheTicketsAndTheAttemptAreSavedBeforeTheRounds) {
