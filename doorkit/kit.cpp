@@ -130,7 +130,8 @@ void Kit::UpdateStatusLine() {
 
 void Kit::KitShutdown() {
   if (!connection_) return;
-  Send(encoder_.SetAttr(7));
+  // Leave the terminal in plain grey; a terminal without ANSI gets no escape sequence at all.
+  if (DropInfo.NoAnsi == 0) Send(encoder_.SetAttr(7));
   connection_->Flush();
   connection_->Close();
   connection_.reset();
