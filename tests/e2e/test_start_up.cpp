@@ -102,8 +102,8 @@ TEST_P(InvalidHandle, IsRefusedWithTheKitsMessage) {
   testfiles::TempDir dir;
   testfiles::WriteFile(dir / "DOOR32.SYS", Door32(GetParam()));
   const auto began = Stopwatch::now();
-  const ProgramResult result = RunProgram(
-      kMidway, {.args = {"-D" + (dir / "DOOR32.SYS").string()}, .workDir = dir.path()});
+  const ProgramResult result =
+      RunProgram(kMidway, {.args = {"-D" + (dir / "DOOR32.SYS").string()}, .workDir = dir.path()});
   const double took = Seconds(Stopwatch::now() - began);
   ASSERT_TRUE(result.exitStatus.has_value());
   EXPECT_NE(*result.exitStatus, 0);
@@ -122,8 +122,8 @@ TEST(StartUp, ACallerGoneBeforeTheFirstByteIsNoCarrier) {
   testfiles::TempDir dir;
   testfiles::WriteFile(dir / "DOOR32.SYS", Door32("0"));
   const auto began = Stopwatch::now();
-  const ProgramResult result = RunProgram(
-      kMidway, {.args = {"-D" + (dir / "DOOR32.SYS").string()}, .workDir = dir.path()});
+  const ProgramResult result =
+      RunProgram(kMidway, {.args = {"-D" + (dir / "DOOR32.SYS").string()}, .workDir = dir.path()});
   const double took = Seconds(Stopwatch::now() - began);
   ASSERT_TRUE(result.exitStatus.has_value());
   EXPECT_NE(*result.exitStatus, 0);
