@@ -11,6 +11,7 @@ namespace doorkit {
 namespace {
 
 constexpr int64_t kCheckIntervalMs = 1'000;
+constexpr size_t kMaxQueuedKeys = 64;
 
 bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -267,6 +268,8 @@ void Kit::Pump(int64_t timeoutMs) {
       return;
     }
     decoder_.Feed(r.byte, now);
+    // A flood of input waits in the connection rather than piling up here.
+    if (decoder_.Count() >= kMaxQueuedKeys) return;
     r = connection_->Read(0);
   }
 }
