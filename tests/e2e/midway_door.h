@@ -2,6 +2,7 @@
 // What the end-to-end tests share: the built program, screen conditions to wait for, and the
 // caller records read back from the door directory.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
