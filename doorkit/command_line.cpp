@@ -91,11 +91,9 @@ std::string UsageText(const std::string& programFile) {
       "  -X         DISABLE COMM ROUTINES (STDIO MODE)",
       "",
   };
+  // Every line ends with CR LF, the closing blank line too.
   std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines[i];
-  }
+  for (const std::string& line : lines) text += line + "\r\n";
   return text;
 }
 

@@ -131,7 +131,8 @@ void Kit::UpdateStatusLine() {
 
 void Kit::KitShutdown() {
   if (!connection_) return;
-  Send(encoder_.SetAttr(7));
+  // Leave the terminal in plain grey; a terminal without ANSI gets no escape sequence at all.
+  if (DropInfo.NoAnsi == 0) Send(encoder_.SetAttr(7));
   connection_->Flush();
   connection_->Close();
   connection_.reset();
@@ -210,13 +211,13 @@ void Kit::DefaultTimeExpired() {
   KitWrite("  Your Time Has Expired.  Returning To BBS...");
 }
 
-void Kit::EndWith(const std::function<void()>& hook, void (Kit::*fallback)()) {
+void Kit::EndWith(const std::function<void()>& hook, void (Kit::*fallback)(), int64_t pauseMs) {
   if (hook) {
     hook();
   } else {
     (this->*fallback)();
     Flush();
-    clock_.SleepMs(kExitPauseMs);
+    clock_.SleepMs(pauseMs);
   }
   if (connection_) {
     Flush();
@@ -232,14 +233,17 @@ void Kit::PeriodicChecks(bool force) {
     return;
   }
   // Keys that arrived before the line dropped are still the caller's.
-  if (closed_ && !decoder_.HasKey()) EndWith(Hooks.CarrierLost, &Kit::DefaultCarrierLost);
+  // Nobody is left to read the carrier message: no pause, so the node is free at once.
+  if (closed_ && !decoder_.HasKey()) EndWith(Hooks.CarrierLost, &Kit::DefaultCarrierLost, 0);
   const int64_t now = clock_.NowMs();
   if (!force && checked_ && now - lastCheckMs_ < kCheckIntervalMs) return;
   checked_ = true;
   lastCheckMs_ = now;
-  if (now - lastKeyMs_ > kIdleLimitMs) EndWith(Hooks.IdleLimit, &Kit::DefaultIdleLimit);
+  if (now - lastKeyMs_ > kIdleLimitMs) {
+    EndWith(Hooks.IdleLimit, &Kit::DefaultIdleLimit, kExitPauseMs);
+  }
   if (now - startMs_ >= static_cast<int64_t>(DropInfo.SecondsAllowed) * 1000) {
-    EndWith(Hooks.TimeExpired, &Kit::DefaultTimeExpired);
+    EndWith(Hooks.TimeExpired, &Kit::DefaultTimeExpired, kExitPauseMs);
   }
 }
 

@@ -91,7 +91,9 @@ class Kit {
   void Pump(int64_t timeoutMs);
   void PeriodicChecks(bool force);
   int64_t MsUntilNextCheck() const;
-  [[noreturn]] void EndWith(const std::function<void()>& hook, void (Kit::*fallback)());
+  // Ends the visit with the hook, or with the kit's message followed by pauseMs.
+  [[noreturn]] void EndWith(const std::function<void()>& hook, void (Kit::*fallback)(),
+                            int64_t pauseMs);
   void DefaultCarrierLost();
   void DefaultIdleLimit();
   void DefaultTimeExpired();

@@ -133,7 +133,8 @@ TEST(CommandLine, UsageTextLines) {
       " Example: midway -L\r\n"
       "\r\n"
       " Optional parameters\r\n"
-      "  -X         DISABLE COMM ROUTINES (STDIO MODE)\r\n";
+      "  -X         DISABLE COMM ROUTINES (STDIO MODE)\r\n"
+      "\r\n";
   EXPECT_EQ(UsageText("midway"), expected);
 }
 

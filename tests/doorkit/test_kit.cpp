@@ -175,9 +175,11 @@ TEST_F(KitTest, CarrierLossEndsAtTheNextKeyWait) {
   terminal_.Key("a");
   EXPECT_EQ(kit_.KitReadKey(), 'a');
   terminal_.Mark();
+  const int64_t start = clock_.NowMs();
   EXPECT_EQ(ExitCodeOf([&] { kit_.KitKeyPressed(); }), 0);
   EXPECT_NE(std::string(terminal_.SinceMark()).find("   Caller Dropped Carrier.  Returning To BBS..."),
             std::string::npos);
+  EXPECT_EQ(clock_.NowMs(), start) << "no pause: nobody is left to read the message";
 }
 
 TEST_F(KitTest, LocalSessionsHaveNoIdleLimit) {

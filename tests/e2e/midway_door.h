@@ -1,0 +1,61 @@
+#pragma once
+// What the end-to-end tests share: the built program, screen conditions to wait for, and the
+// caller records read back from the door directory.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/date_stamp.h"
+#include "doorkit/clock.h"
+#include "midway/player_file.h"
+#include "tests/support/door_runner.h"
+#include "tests/support/virtual_screen.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+using testsupport::DoorRunner;
+using testsupport::VirtualScreen;
+
+inline const std::filesystem::path kMidway = MIDWAY_BINARY;
+inline constexpr std::string_view kPressAnyKey = "- press any key -";
+
+// The screen shows all of these texts.
+inline std::function<bool(const VirtualScreen&)> Shows(std::vector<std::string> texts) {
+  return [texts = std::move(texts)](const VirtualScreen& s) {
+    for (const auto& text : texts) {
+      if (!s.Contains(text)) return false;
+    }
+    return true;
+  };
+}
+
+// A screen that has finished drawing and waits for a key: its own text and the prompt.
+inline std::function<bool(const VirtualScreen&)> Prompting(std::string text) {
+  return Shows({std::move(text), std::string(kPressAnyKey)});
+}
+
+// Every whole record of jambplay.dat.
+inline std::vector<midway::TMidwayPlayer> PlayersIn(const DoorRunner& door) {
+  const std::string bytes = door.ReadFile("jambplay.dat");
+  std::vector<midway::TMidwayPlayer> players;
+  for (size_t at = 0; at + midway::kPlayerRecordSize <= bytes.size();
+       at += midway::kPlayerRecordSize) {
+    players.push_back(midway::DecodePlayer(std::span<const uint8_t>(
+        reinterpret_cast<const uint8_t*>(bytes.data()) + at, midway::kPlayerRecordSize)));
+  }
+  return players;
+}
+
+// Today's date stamp as the program computes it.
+inline int32_t Today() {
+  doorkit::SystemClock clock;
+  return common::TodayStamp(clock);
+}
+
+}  // namespace e2e
