@@ -11,6 +11,7 @@
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "midway/hero_file.h"
+#include "midway/high_striker.h"
 #include "midway/player_file.h"
 #include "midway/random_seed.h"
 #include "midway/session.h"
@@ -183,14 +184,7 @@ inline std::vector<int> SwingPowers(common::Random random, int frames) {
   int direction = 1;
   for (int frame = 0; frame < frames; ++frame) {
     powers.push_back(power);
-    power += (2 + random.Below(6)) * direction;
-    if (power >= 100) {
-      power = 100;
-      direction = -1;
-    } else if (power <= 0) {
-      power = 0;
-      direction = 1;
-    }
+    StepMeter(power, direction, 2 + random.Below(kFinalNightSwing.StepSpread));
   }
   return powers;
 }
