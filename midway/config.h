@@ -2,7 +2,10 @@
 // Season One's settings, read once at start from jamb.cfg.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+
+#include "common/config_reader.h"
 
 namespace midway {
 
@@ -21,6 +24,8 @@ struct TConfig {
 };
 
 void SetConfigDefaults(TConfig& config);
+// Defaults, then the settings in file order (a later line wins), then the clamps.
+TConfig ConfigFromSettings(std::span<const common::ConfigSetting> settings);
 // Defaults, then jamb.cfg in dir if it exists, then the clamps.
 TConfig LoadConfig(const std::filesystem::path& dir);
 
