@@ -50,7 +50,7 @@ TConfig ConfigFromSettings(std::span<const common::ConfigSetting> settings) {
 }
 
 TConfig LoadConfig(const std::filesystem::path& dir) {
-  const auto settings = common::ReadConfigFile(dir / kConfigFile);
+  const auto settings = common::ReadConfigFile(common::FindConfigFile(dir, kConfigFile));
   return ConfigFromSettings(settings ? *settings : std::vector<common::ConfigSetting>{});
 }
 

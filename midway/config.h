@@ -26,7 +26,8 @@ struct TConfig {
 void SetConfigDefaults(TConfig& config);
 // Defaults, then the settings in file order (a later line wins), then the clamps.
 TConfig ConfigFromSettings(std::span<const common::ConfigSetting> settings);
-// Defaults, then jamb.cfg in dir if it exists, then the clamps.
+// Defaults, then jamb.cfg in dir (or JAMB.CFG when only that exists) if it exists, then the
+// clamps.
 TConfig LoadConfig(const std::filesystem::path& dir);
 
 }  // namespace midway
