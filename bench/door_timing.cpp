@@ -46,10 +46,21 @@ int main(int argc, char** argv) {
   char buf[4096];
   while (poll(&p, 1, 500) > 0 && read(sv[0], buf, sizeof buf) > 0) {
   }
-  rusage before{};
-  getrusage(RUSAGE_CHILDREN, &before);
+  // Nanoseconds the program has run on a CPU so far (first field of /proc/<pid>/schedstat).
+  auto cpuNs = [pid]() -> long long {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/schedstat");
+    long long ns = -1;
+    stat >> ns;
+    return ns;
+  };
+  const long long before = cpuNs();
   std::printf("waiting %d s at the title's key prompt...\n", idleSeconds);
   sleep(static_cast<unsigned>(idleSeconds));
+  const long long after = cpuNs();
+  if (before >= 0 && after >= 0) {
+    std::printf("CPU used while waiting %d s at the key prompt: %.3f ms\n", idleSeconds,
+                (after - before) / 1e6);
+  }
   close(sv[0]);  // the caller hangs up
   int status = 0;
   rusage usage{};

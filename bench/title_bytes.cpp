@@ -24,9 +24,14 @@ class Recorder final : public doorkit::Connection {
  public:
   void Write(std::string_view bytes) override { bytes_ += bytes; }
   void Flush() override {}
-  doorkit::ReadResult Read(int64_t) override { return {doorkit::ReadStatus::Byte, ' '}; }
+  doorkit::ReadResult Read(int64_t) override {
+    if (answered_) return {doorkit::ReadStatus::Timeout, 0};
+    answered_ = true;
+    return {doorkit::ReadStatus::Byte, ' '};
+  }
   bool Remote() const override { return true; }
   std::string bytes_;
+  bool answered_ = false;
 };
 
 class NoFactory final : public doorkit::ConnectionFactory {

@@ -23,6 +23,7 @@ class KeyDecoder {
   // Time has passed without input: a pending ESC may be complete.
   void Advance(int64_t nowMs);
   bool HasKey() const { return !keys_.empty(); }
+  size_t Count() const { return keys_.size(); }
   DecodedKey Pop();
   // When Advance must be called if no byte comes first.
   std::optional<int64_t> Deadline() const;

@@ -11,6 +11,7 @@ namespace doorkit {
 namespace {
 
 constexpr int64_t kCheckIntervalMs = 1'000;
+constexpr size_t kMaxQueuedKeys = 64;
 
 bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -242,6 +243,18 @@ void Kit::PeriodicChecks(bool force) {
   }
 }
 
+// How long a wait may last before a periodic check could end the visit. A hang-up wakes the
+// wait by itself, so an idle caller costs no wake-ups until the idle or time limit is near.
+int64_t Kit::MsUntilNextCheck() const {
+  constexpr int64_t kLocalWaitMs = 60'000;
+  if (!Remote()) return kLocalWaitMs;
+  const int64_t now = clock_.NowMs();
+  const int64_t idleDue = lastKeyMs_ + kIdleLimitMs + 1;
+  const int64_t timeDue = startMs_ + static_cast<int64_t>(DropInfo.SecondsAllowed) * 1000;
+  const int64_t due = std::max(std::min(idleDue, timeDue), lastCheckMs_ + kCheckIntervalMs);
+  return std::max<int64_t>(due - now, 1);
+}
+
 // Reads what has arrived into the decoder, waiting at most timeoutMs for the first byte.
 void Kit::Pump(int64_t timeoutMs) {
   if (!connection_ || closed_) return;
@@ -263,6 +276,8 @@ void Kit::Pump(int64_t timeoutMs) {
       return;
     }
     decoder_.Feed(r.byte, now);
+    // A flood of input waits in the connection rather than piling up here.
+    if (decoder_.Count() >= kMaxQueuedKeys) return;
     r = connection_->Read(0);
   }
 }
@@ -285,7 +300,7 @@ bool Kit::WaitForKey(int64_t ms) {
       return decoder_.HasKey();
     }
     // Wake at least once a second for the periodic checks.
-    Pump(std::min<int64_t>(std::max<int64_t>(deadline - now, 0), kCheckIntervalMs));
+    Pump(std::min<int64_t>(std::max<int64_t>(deadline - now, 0), MsUntilNextCheck()));
     if (closed_ && !decoder_.HasKey()) PeriodicChecks(true);
   }
 }
@@ -293,7 +308,7 @@ bool Kit::WaitForKey(int64_t ms) {
 uint8_t Kit::KitReadKey() {
   while (!decoder_.HasKey()) {
     PeriodicChecks(false);
-    Pump(kCheckIntervalMs);
+    Pump(MsUntilNextCheck());
     if (closed_ && !decoder_.HasKey()) PeriodicChecks(true);
   }
   DecodedKey key = decoder_.Pop();

@@ -90,6 +90,7 @@ class Kit {
   void Send(std::string_view bytes);
   void Pump(int64_t timeoutMs);
   void PeriodicChecks(bool force);
+  int64_t MsUntilNextCheck() const;
   [[noreturn]] void EndWith(const std::function<void()>& hook, void (Kit::*fallback)());
   void DefaultCarrierLost();
   void DefaultIdleLimit();

@@ -295,3 +295,34 @@ TEST_F(KitStartupTest, LocalModeAsksForANameThenClears) {
 
 }  // namespace
 }  // namespace doorkit
+
+namespace doorkit {
+namespace {
+
+// A caller who never stops sending: the kit takes keys as the game asks for them.
+class Flood final : public Connection {
+ public:
+  void Write(std::string_view) override {}
+  void Flush() override {}
+  ReadResult Read(int64_t) override {
+    ++reads;
+    return {ReadStatus::Byte, 'k'};
+  }
+  bool Remote() const override { return true; }
+  int reads = 0;
+};
+
+TEST(KitFlood, EndlessInputDoesNotPileUp) {
+  testsupport::VirtualClock clock;
+  testsupport::ScriptedTerminal unused(clock);
+  testsupport::ScriptedFactory factory(unused);
+  Kit kit(clock, factory);
+  auto flood = std::make_unique<Flood>();
+  Flood* f = flood.get();
+  kit.Attach(std::move(flood));
+  EXPECT_EQ(kit.KitReadKey(), 'k');
+  EXPECT_LE(f->reads, 100);
+}
+
+}  // namespace
+}  // namespace doorkit
