@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/text.h"
+
 namespace common {
 
 namespace {
 
 bool IsStripped(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 void ParseLine(std::string_view line, std::vector<ConfigSetting>& out) {
   line = StripControls(line);
@@ -20,7 +20,7 @@ void ParseLine(std::string_view line, std::vector<ConfigSetting>& out) {
   const size_t equals = line.find('=');
   if (equals == std::string_view::npos) return;
   ConfigSetting setting;
-  for (char c : StripControls(line.substr(0, equals))) setting.Key.push_back(UpperAscii(c));
+  setting.Key = UpperAscii(StripControls(line.substr(0, equals)));
   setting.Value = std::string(StripControls(line.substr(equals + 1)));
   out.push_back(std::move(setting));
 }
@@ -52,6 +52,19 @@ std::vector<ConfigSetting> ParseConfigText(std::string_view text) {
     start = end + 1;
   }
   return settings;
+}
+
+std::filesystem::path FindConfigFile(const std::filesystem::path& dir, std::string_view name) {
+  auto inDir = [&dir](std::string_view fileName) {
+    return dir.empty() || dir == "." ? std::filesystem::path(fileName) : dir / fileName;
+  };
+  auto exists = [](const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+  };
+  const std::filesystem::path asGiven = inDir(name);
+  const std::filesystem::path upperCase = inDir(UpperAscii(name));
+  return exists(asGiven) || !exists(upperCase) ? asGiven : upperCase;
 }
 
 std::optional<std::vector<ConfigSetting>> ReadConfigFile(const std::filesystem::path& path) {

@@ -20,6 +20,12 @@ struct ConfigSetting {
 // and lines starting with ';' or '#' are comments; lines without '=' are ignored.
 std::vector<ConfigSetting> ParseConfigText(std::string_view text);
 
+// Where a season's settings file is in the door directory (just the name when dir is empty or
+// "."): the name as given if that file exists, else its upper-case form if that exists (a sysop's
+// JAMB.CFG on a case-sensitive file system), else the name as given. The games read, and the
+// configuration tool edits, the file this finds.
+std::filesystem::path FindConfigFile(const std::filesystem::path& dir, std::string_view name);
+
 // The settings of the file at path; nothing when the file does not exist.
 // Throws std::runtime_error when it exists but cannot be read.
 std::optional<std::vector<ConfigSetting>> ReadConfigFile(const std::filesystem::path& path);

@@ -1,19 +1,13 @@
 #include "jambcfg/config_lines.h"
 
+#include "common/text.h"
+
 namespace jambcfg {
 namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 }  // namespace
-
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 std::string_view StripLine(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -27,7 +21,7 @@ std::optional<TKeyLine> ParseKeyLine(std::string_view line) {
   const size_t equals = stripped.find('=');
   // The stripped line starts with a non-blank, so an '=' after the first character means a key.
   if (equals == std::string_view::npos || equals == 0) return std::nullopt;
-  return TKeyLine{UpperAscii(StripLine(stripped.substr(0, equals))),
+  return TKeyLine{common::UpperAscii(StripLine(stripped.substr(0, equals))),
                   std::string(StripLine(stripped.substr(equals + 1)))};
 }
 

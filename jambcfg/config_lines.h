@@ -14,9 +14,6 @@ struct TKeyLine {
   std::string Value;  // stripped
 };
 
-// Upper-cases the ASCII letters a-z only.
-std::string UpperAscii(std::string_view text);
-
 // Removes characters with codes 0-32 from both ends.
 std::string_view StripLine(std::string_view text);
 

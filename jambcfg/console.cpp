@@ -1,5 +1,6 @@
 #include "jambcfg/console.h"
 
+#include "common/text.h"
 #include "jambcfg/config_lines.h"
 
 namespace jambcfg {
@@ -15,7 +16,7 @@ char TConsole::AskChoice(std::string_view prompt) {
   const std::optional<std::string> answer = Ask(prompt);
   if (!answer) return kEscChoice;
   if (answer->empty()) return kBlankChoice;
-  return UpperAscii(answer->substr(0, 1)).front();
+  return common::UpperAscii(answer->substr(0, 1)).front();
 }
 
 }  // namespace jambcfg

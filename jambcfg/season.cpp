@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/config_reader.h"
 #include "jambcfg/config_lines.h"
 #include "jambcfg/line_file.h"
 
@@ -9,11 +10,6 @@ namespace jambcfg {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path InDoorDir(const std::string& doorDir, const std::string& name) {
-  if (doorDir.empty() || doorDir == ".") return fs::path(name);
-  return fs::path(doorDir) / name;
-}
 
 bool PathExists(const fs::path& path) {
   std::error_code ec;
@@ -35,9 +31,7 @@ std::error_code LoadSeason(TSeason& season, const std::string& doorDir, std::str
                            std::string_view fileName) {
   season.Title = title;
   season.FileName = fileName;
-  const fs::path asGiven = InDoorDir(doorDir, season.FileName);
-  const fs::path upperCase = InDoorDir(doorDir, UpperAscii(season.FileName));
-  season.FilePath = PathExists(asGiven) || !PathExists(upperCase) ? asGiven : upperCase;
+  season.FilePath = common::FindConfigFile(doorDir, season.FileName);
   season.Modified = false;
   season.Lines.clear();
   if (PathExists(season.FilePath)) {

@@ -5,8 +5,8 @@
 #include "common/screen_kit.h"
 #include "midway/balloon_rules.h"
 #include "midway/booths.h"
-#include "midway/number_text.h"
 #include "midway/screen.h"
+#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -58,9 +58,7 @@ int BalloonDarts(TSession& s) {
 
   int score = 0;
   for (int dart = 1; dart <= kDarts; ++dart) {
-    WriteAt(
-        s.kit, 4, 6, 14,
-        "Dart " + std::to_string(dart) + " of 6   Score: " + NumberLeft(score, 4) + "   Column? ");
+    WriteAt(s.kit, 4, 6, 14, FormatText("Dart %d of 6   Score: %-4d   Column? ", dart, score));
     common::DrainKeys(s.kit);
     const int aimed = ReadColumn(s);
     if (aimed < 0) return score;

@@ -1,6 +1,7 @@
 #include "midway/config.h"
 
 #include <string_view>
+#include <vector>
 
 #include "common/config_reader.h"
 
@@ -39,15 +40,18 @@ void Apply(const common::ConfigSetting& setting, TConfig& config) {
 
 void SetConfigDefaults(TConfig& config) { config = TConfig{}; }
 
-TConfig LoadConfig(const std::filesystem::path& dir) {
+TConfig ConfigFromSettings(std::span<const common::ConfigSetting> settings) {
   TConfig config;
   SetConfigDefaults(config);
-  const auto settings = common::ReadConfigFile(dir / kConfigFile);
-  if (!settings) return config;
-  for (const common::ConfigSetting& setting : *settings) Apply(setting, config);
+  for (const common::ConfigSetting& setting : settings) Apply(setting, config);
   if (config.TicketsPerDay < 1) config.TicketsPerDay = 1;
   if (config.BarkerMax < config.BarkerMin) config.BarkerMax = config.BarkerMin;
   return config;
+}
+
+TConfig LoadConfig(const std::filesystem::path& dir) {
+  const auto settings = common::ReadConfigFile(common::FindConfigFile(dir, kConfigFile));
+  return ConfigFromSettings(settings ? *settings : std::vector<common::ConfigSetting>{});
 }
 
 }  // namespace midway

@@ -2,7 +2,10 @@
 // Season One's settings, read once at start from jamb.cfg.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+
+#include "common/config_reader.h"
 
 namespace midway {
 
@@ -21,7 +24,10 @@ struct TConfig {
 };
 
 void SetConfigDefaults(TConfig& config);
-// Defaults, then jamb.cfg in dir if it exists, then the clamps.
+// Defaults, then the settings in file order (a later line wins), then the clamps.
+TConfig ConfigFromSettings(std::span<const common::ConfigSetting> settings);
+// Defaults, then jamb.cfg in dir (or JAMB.CFG when only that exists) if it exists, then the
+// clamps.
 TConfig LoadConfig(const std::filesystem::path& dir);
 
 }  // namespace midway

@@ -2,11 +2,12 @@
 #include <string>
 
 #include "common/screen_kit.h"
+#include "midway/booth_scenery.h"
 #include "midway/booths.h"
 #include "midway/duck_rules.h"
 #include "midway/eggs.h"
-#include "midway/number_text.h"
 #include "midway/screen.h"
+#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -22,11 +23,7 @@ void DrawGallery(TSession& s) {
   BoothHeader(s, "DUCK SHOOT GALLERY");
   common::WriteCentered(s.kit, 4, 7,
                         "Ducks cross the pond. SPACE fires when one is in your sights. [Q] quits.");
-  common::DrawBox(s.kit, 4, 9, 77, 15, 6, false);
-  WriteAt(s.kit, 40, 10, 12, Glyph(179));
-  WriteAt(s.kit, 40, 11, 12, "+");
-  WriteAt(s.kit, 40, 13, 12, Glyph(179));
-  WriteAt(s.kit, 5, 14, 9, common::Repeat(247, 72));
+  DrawDuckPond(s);
 }
 
 void Message(TSession& s, int colour, const std::string& text) {
@@ -64,8 +61,7 @@ int DuckShoot(TSession& s) {
   int score = 0;
   for (int n = 1; n <= kDucks && shots > 0; ++n) {
     WriteAt(s.kit, 4, 6, 14,
-            "Duck " + NumberRight(n, 2) + " of 10   Shots: " + std::to_string(shots) +
-                "   Score: " + NumberLeft(score, 4));
+            FormatText("Duck %2d of 10   Shots: %d   Score: %-4d", n, shots, score));
     const DuckKind kind = DuckKindFor(s.random.Below(100));
     const TDuckLook look = DuckLook(kind);
     const int frameMs = DuckFrameMs(n);

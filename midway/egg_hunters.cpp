@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "common/screen_kit.h"
@@ -9,6 +8,7 @@
 #include "midway/egg_glyphs.h"
 #include "midway/player_rules.h"
 #include "midway/screen.h"
+#include "midway/text_format.h"
 
 namespace midway {
 
@@ -35,9 +35,7 @@ void ShowEggHunters(TSession& s, std::span<const TMidwayPlayer> players) {
   kit.KitClearScreen();
   common::WriteCentered(kit, 1, 14, common::Glyph(15) + " EGG HUNTERS " + common::Glyph(15));
   common::WriteCentered(kit, 2, 8, "Six secrets hide on the midway. These folks are finding them.");
-  char heading[80];
-  std::snprintf(heading, sizeof heading, "%-26s %-6s %s", "HUNTER", "EGGS", "SHELF");
-  common::WriteAt(kit, 10, 4, 3, heading);
+  common::WriteAt(kit, 10, 4, 3, FormatText("%-26s %-6s %s", "HUNTER", "EGGS", "SHELF"));
   common::WriteAt(kit, 10, 5, 8, common::Repeat(196, 58));
 
   const std::vector<const TMidwayPlayer*> hunters = RankEggHunters(players);

@@ -1,9 +1,9 @@
-#include <cstdio>
-
 #include "common/screen_kit.h"
+#include "midway/booth_scenery.h"
 #include "midway/duck_rules.h"
 #include "midway/final_night.h"
 #include "midway/screen.h"
+#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -13,15 +13,6 @@ namespace {
 constexpr int kFinalDucks = 3;
 constexpr int kPointsPerDuck = 30;
 constexpr int kDuckRow = 12;
-
-// The Duck Shoot gallery: box, sights and water.
-void DrawGallery(doorkit::Kit& kit) {
-  common::DrawBox(kit, 4, 9, 77, 15, 6, false);
-  common::WriteAt(kit, 40, 10, 12, common::Glyph(179));
-  common::WriteAt(kit, 40, 11, 12, "+");
-  common::WriteAt(kit, 40, 13, 12, common::Glyph(179));
-  common::WriteAt(kit, 5, 14, 9, common::Repeat(247, 72));
-}
 
 // One duck's flight; its one shot is the first SPACE. True when that shot hits.
 bool FlyDuck(TSession& s, int duck) {
@@ -53,13 +44,11 @@ int FinalRoundDucks(TSession& s) {
   doorkit::Kit& kit = s.kit;
   BoothHeader(s, "FINAL NIGHT - ROUND 2: THREE DUCKS");
   common::WriteCentered(kit, 4, 7, "Three ducks, one shot each. 30 points a duck. SPACE!");
-  DrawGallery(kit);
+  DrawDuckPond(s);
 
   int score = 0;
   for (int duck = 1; duck <= kFinalDucks; ++duck) {
-    char status[48];
-    std::snprintf(status, sizeof status, "Duck %d of 3   Round score: %-3d", duck, score);
-    common::WriteAt(kit, 4, 6, 14, status);
+    common::WriteAt(kit, 4, 6, 14, FormatText("Duck %d of 3   Round score: %-3d", duck, score));
     common::DrainKeys(kit);
     if (FlyDuck(s, duck)) score += kPointsPerDuck;
   }

@@ -1,6 +1,5 @@
-#include <cstdio>
-
 #include "common/screen_kit.h"
+#include "midway/booth_scenery.h"
 #include "midway/final_night.h"
 #include "midway/ring_toss_rules.h"
 #include "midway/screen.h"
@@ -14,25 +13,13 @@ constexpr int kRingRow = 10;
 constexpr int kFrameMs = 30;
 constexpr int kDropMs = 60;
 
-void DrawBottles(doorkit::Kit& kit) {
-  for (const TBottle& bottle : kBottles) {
-    common::WriteAt(kit, bottle.Column, 13, 15, common::Glyph(220));
-    common::WriteAt(kit, bottle.Column, 14, 15, common::Glyph(219));
-    common::WriteAt(kit, bottle.Column, 15, 15, common::Glyph(219));
-    char points[8];
-    std::snprintf(points, sizeof points, "%3d", bottle.Points);
-    common::WriteAt(kit, bottle.Column - 1, 17, 7, points);
-  }
-  common::WriteAt(kit, 8, 16, 6, common::Repeat(223, 61));
-}
-
 }  // namespace
 
 int FinalRoundRing(TSession& s) {
   doorkit::Kit& kit = s.kit;
   BoothHeader(s, "FINAL NIGHT - ROUND 1: ONE RING");
   common::WriteCentered(kit, 4, 7, "One ring. One throw. Make it count. SPACE!");
-  DrawBottles(kit);
+  DrawBottles(s, false);  // all five bottles ordinary
 
   common::DrainKeys(kit);
   int x = kRingLeft;

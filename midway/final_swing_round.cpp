@@ -1,7 +1,8 @@
-#include <cstdio>
+#include <string>
 
 #include "common/screen_kit.h"
 #include "midway/final_night.h"
+#include "midway/high_striker.h"
 #include "midway/screen.h"
 #include "midway/tunes.h"
 
@@ -9,32 +10,7 @@ namespace midway {
 
 namespace {
 
-constexpr int kMeterColumn = 38;
-constexpr int kFrameMs = 38;
 constexpr int kBell = 95;
-
-struct TowerMark {
-  int row;
-  const char* value;
-  const char* label;
-};
-constexpr TowerMark kMarks[] = {{6, " 95 ", " RING IT!"},    {8, " 85 ", " MIGHTY"},
-                                {10, " 70 ", " STRONG"},     {12, " 50 ", " FAIRGOER"},
-                                {14, " 30 ", " SOFT SERVE"}, {16, " 10 ", " PUNY"}};
-
-// The High Striker's tower: bell, post, marks and base.
-void DrawTower(doorkit::Kit& kit) {
-  using common::Glyph;
-  common::WriteAt(kit, 36, 4, 14, Glyph(15) + " BELL " + Glyph(15));
-  common::WriteAt(kit, 38, 5, 8, Glyph(186));
-  for (const TowerMark& mark : kMarks) {
-    common::WriteAt(kit, 30, mark.row, 7, std::string(mark.value) + Glyph(196) + mark.label);
-  }
-  common::WriteAt(kit, 34, 18, 6,
-                  Glyph(220) + Glyph(220) + common::Repeat(219, 3) + Glyph(220) + Glyph(220));
-}
-
-int MeterRow(int power) { return 17 - (12 * power) / 100; }
 
 }  // namespace
 
@@ -42,32 +18,9 @@ int FinalRoundSwing(TSession& s) {
   doorkit::Kit& kit = s.kit;
   BoothHeader(s, "FINAL NIGHT - ROUND 3: ONE SWING");
   common::WriteCentered(kit, 4, 7, "The whole midway is watching. SPACE to swing!");
-  DrawTower(kit);
-  common::DrainKeys(kit);
-
-  int power = 0;
-  int direction = 1;
-  int shownRow = 0;  // no meter drawn yet
-  while (true) {
-    const int row = MeterRow(power);
-    if (row != shownRow) {
-      if (shownRow != 0) common::WriteAt(kit, kMeterColumn, shownRow, 0, " ");
-      common::WriteAt(kit, kMeterColumn, row, power >= kBell ? 12 : 14, common::Glyph(219));
-      shownRow = row;
-    }
-    char shown[8];
-    std::snprintf(shown, sizeof shown, "%3d", power);
-    common::WriteAt(kit, 44, 11, 15, shown);
-    if (common::WaitKey(kit, kFrameMs) == ' ') break;
-    power += (2 + s.random.Below(6)) * direction;
-    if (power >= 100) {
-      power = 100;
-      direction = -1;
-    } else if (power <= 0) {
-      power = 0;
-      direction = 1;
-    }
-  }
+  DrawStrikerTower(s);
+  // No quit key on Final Night, so the meter always ends with a power.
+  const int power = SwingMeter(s, kFinalNightSwing);
 
   if (power >= kBell) {
     PlayTune(s, TuneBell);

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <vector>
 
 #include "common/date_stamp.h"
@@ -9,6 +8,7 @@
 #include "midway/endings.h"
 #include "midway/hero_file.h"
 #include "midway/screen.h"
+#include "midway/text_format.h"
 
 namespace midway {
 
@@ -24,9 +24,7 @@ void ShowHeroes(TSession& s) {
   kit.KitClearScreen();
   common::WriteCentered(kit, 1, 14, common::Glyph(15) + " JAMBOREE HEROES " + common::Glyph(15));
   common::WriteCentered(kit, 2, 8, "They beat Season One. Their names live on.");
-  char heading[80];
-  std::snprintf(heading, sizeof heading, "%-26s %-24s %s", "HERO", "ENDING", "DATE");
-  common::WriteAt(kit, 6, 4, 3, heading);
+  common::WriteAt(kit, 6, 4, 3, FormatText("%-26s %-24s %s", "HERO", "ENDING", "DATE"));
   common::WriteAt(kit, 6, 5, 8, common::Repeat(196, 68));
 
   std::vector<TMidwayHero> heroes;
@@ -34,9 +32,7 @@ void ShowHeroes(TSession& s) {
   for (size_t i = 0; i < heroes.size() && i < kHeroesShown; ++i) {
     const int row = kFirstRow + static_cast<int>(i);
     WriteNameAt(kit, 6, row, 15, common::Trim(heroes[i].Name), 26);
-    char ending[32];
-    std::snprintf(ending, sizeof ending, "%-24s", EndingName(heroes[i].Ending));
-    common::WriteAt(kit, 33, row, 13, ending);
+    common::WriteAt(kit, 33, row, 13, FormatText("%-24s", EndingName(heroes[i].Ending)));
     common::WriteAt(kit, 58, row, 7, common::FormatDate(heroes[i].CompletedOn));
   }
   if (heroes.empty()) {

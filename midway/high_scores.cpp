@@ -1,12 +1,11 @@
 #include "midway/high_scores.h"
 
-#include <cstdio>
-
 #include "common/screen_kit.h"
 #include "common/text.h"
 #include "midway/board_text.h"
 #include "midway/booths.h"
 #include "midway/screen.h"
+#include "midway/text_format.h"
 
 namespace midway {
 
@@ -24,12 +23,6 @@ constexpr PanelPlace kPanels[kBooths] = {{4, 4}, {44, 4}, {4, 10}, {44, 10}, {4,
 
 bool RanksAbove(const TScoreRow& row, const TScoreRow& other) {
   return other.Best < row.Best || (other.Best == row.Best && other.Average < row.Average);
-}
-
-std::string Format(const char* format, int value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
 }
 
 }  // namespace
@@ -67,8 +60,8 @@ void DrawScorePanel(TSession& s, int booth, int column, int row,
     const int y = row + 2 + static_cast<int>(k);
     common::WriteAt(kit, column, y, 7, std::to_string(k + 1) + ". ");
     WriteNameAt(kit, column + 3, y, 7, rows[k].Name, kNameWidth);
-    common::WriteAt(kit, column + 20, y, 11, Format("%5d", rows[k].Best));
-    common::WriteAt(kit, column + 26, y, 8, Format("~%d", rows[k].Average));
+    common::WriteAt(kit, column + 20, y, 11, FormatText("%5d", rows[k].Best));
+    common::WriteAt(kit, column + 26, y, 8, FormatText("~%d", rows[k].Average));
   }
   if (rows.empty()) common::WriteAt(kit, column, row + 2, 8, "no scores yet...");
 }

@@ -2,43 +2,29 @@
 #include <string>
 
 #include "common/screen_kit.h"
+#include "midway/booth_scenery.h"
 #include "midway/booths.h"
 #include "midway/eggs.h"
-#include "midway/number_text.h"
 #include "midway/ring_toss_rules.h"
 #include "midway/screen.h"
+#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
 namespace {
 
 using common::Glyph;
-using common::Repeat;
 using common::WriteAt;
 
 constexpr int kRingRow = 10;
 constexpr int kLandRow = 12;
 constexpr int kMessageRow = 8;
 
-int BottleColour(int bottle, bool mystery) { return mystery && bottle == kMysteryBottle ? 11 : 15; }
-
 void DrawBoard(TSession& s, bool mystery) {
   BoothHeader(s, "RING TOSS");
   common::WriteCentered(s.kit, 4, 7,
                         "Five rings. SPACE throws when the ring is over a bottle. [Q] quits.");
-  for (int i = 0; i < static_cast<int>(kBottles.size()); ++i) {
-    const int column = kBottles[i].Column;
-    const int colour = BottleColour(i, mystery);
-    WriteAt(s.kit, column, 13, colour, Glyph(220));
-    WriteAt(s.kit, column, 14, colour, Glyph(219));
-    WriteAt(s.kit, column, 15, colour, Glyph(219));
-    if (mystery && i == kMysteryBottle) {
-      WriteAt(s.kit, column - 1, 17, 11, " ? ");
-    } else {
-      WriteAt(s.kit, column - 1, 17, 7, NumberRight(kBottles[i].Points, 3));
-    }
-  }
-  WriteAt(s.kit, 8, 16, 6, Repeat(223, 61));
+  DrawBottles(s, mystery);
 }
 
 void Message(TSession& s, int colour, const std::string& text) {
@@ -56,8 +42,7 @@ int RingToss(TSession& s) {
   DrawBoard(s, mystery);
   int score = 0;
   for (int ring = 1; ring <= 5; ++ring) {
-    WriteAt(s.kit, 4, 6, 14,
-            "Ring " + std::to_string(ring) + " of 5   Score: " + NumberLeft(score, 4));
+    WriteAt(s.kit, 4, 6, 14, FormatText("Ring %d of 5   Score: %-4d", ring, score));
     common::DrainKeys(s.kit);
     int x = kRingLeft;
     int direction = 1;

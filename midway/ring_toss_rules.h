@@ -15,6 +15,11 @@ inline constexpr int kMysteryBottle = 4;  // index of bottle 5, the one that may
 inline constexpr int kRingLeft = 8;
 inline constexpr int kRingRight = 68;
 
+// The mystery bottle is cyan while it is in play; every other bottle is white.
+inline int BottleColour(int bottle, bool mystery) {
+  return mystery && bottle == kMysteryBottle ? 11 : 15;
+}
+
 // r uniform in 0-99: a fifth of the games have the mystery bottle.
 inline bool MysteryRoll(int r) { return r < 20; }
 

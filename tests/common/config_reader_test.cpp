@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/common/file_test_support.h"
 
@@ -107,6 +110,31 @@ TEST(ConfigReaderTest, ReadsFileAndTellsAbsentFromUnreadable) {
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find("jamb2.cfg"), std::string::npos) << error.what();
   }
+}
+
+// The tool and the games pick the same file: the name as given, else its upper-case form.
+TEST(ConfigReaderTest, FindsTheFileAsNamedThenInUpperCase) {
+  struct Case {
+    std::vector<std::string> files;
+    std::string found;
+  };
+  const Case cases[] = {
+      {{}, "jamb.cfg"},           {{"jamb.cfg"}, "jamb.cfg"},
+      {{"JAMB.CFG"}, "JAMB.CFG"}, {{"JAMB.CFG", "jamb.cfg"}, "jamb.cfg"},
+      {{"Jamb.Cfg"}, "jamb.cfg"}, {{"JAMB2.CFG"}, "jamb.cfg"},
+  };
+  {
+    testfiles::TempDir probe;
+    testfiles::WriteFile(probe / "JAMB.CFG", "");
+    if (std::filesystem::exists(probe / "jamb.cfg")) GTEST_SKIP() << "names are not case-sensitive";
+  }
+  for (const Case& c : cases) {
+    testfiles::TempDir dir;
+    for (const std::string& name : c.files) testfiles::WriteFile(dir / name, "");
+    EXPECT_EQ(FindConfigFile(dir.path(), "jamb.cfg"), dir / c.found) << c.found;
+  }
+  EXPECT_EQ(FindConfigFile("", "jamb.cfg"), std::filesystem::path("jamb.cfg"));
+  EXPECT_EQ(FindConfigFile(".", "jamb2.cfg"), std::filesystem::path("jamb2.cfg"));
 }
 
 }  // namespace

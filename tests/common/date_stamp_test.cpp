@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/file_test_support.h"
+#include "tests/support/virtual_clock.h"
 
 namespace common {
 namespace {
 
 TEST(DateStampTest, TodayFromLocalDate) {
-  testfiles::VirtualClock clock;
-  clock.date = {2026, 12, 31, 23, 59, 59};
+  testsupport::VirtualClock clock;
+  clock.SetLocalNow({2026, 12, 31, 23, 59, 59});
   EXPECT_EQ(TodayStamp(clock), 20261231);
-  clock.date = {2027, 1, 1, 0, 0, 0};
+  clock.SetLocalNow({2027, 1, 1, 0, 0, 0});
   EXPECT_EQ(TodayStamp(clock), 20270101);
 }
 

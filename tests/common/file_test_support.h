@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers for the file formats: a virtual clock and a temporary door directory.
+// Test helpers for the file formats: a temporary door directory, whole-file reads and writes.
 #include <unistd.h>
 
 #include <atomic>
@@ -8,20 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "doorkit/clock.h"
-
 namespace testfiles {
-
-// Sleeping advances virtual time at once; the local date is whatever the test sets.
-class VirtualClock : public doorkit::Clock {
- public:
-  int64_t NowMs() override { return now; }
-  void SleepMs(int64_t ms) override { now += ms; }
-  doorkit::LocalDateTime LocalNow() override { return date; }
-
-  int64_t now = 0;
-  doorkit::LocalDateTime date{2026, 8, 6, 12, 0, 0};
-};
 
 // A fresh empty directory, removed with everything in it at the end of the test.
 class TempDir {

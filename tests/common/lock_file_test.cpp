@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tests/common/file_test_support.h"
+#include "tests/support/virtual_clock.h"
 
 namespace common {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class LockFileTest : public ::testing::Test {
  protected:
   testfiles::TempDir dir;
-  testfiles::VirtualClock clock;
+  testsupport::VirtualClock clock{0};
   std::filesystem::path path = dir / "jamb.lck";
 };
 
@@ -23,7 +24,7 @@ TEST_F(LockFileTest, FreeLockIsTakenAtOnceAndGoneAfterwards) {
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
   }
-  EXPECT_EQ(clock.now, 0);
+  EXPECT_EQ(clock.NowMs(), 0);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -32,12 +33,12 @@ TEST_F(LockFileTest, StaleLockCostsFiftyWaitsAndIsThenRemoved) {
   {
     LockGuard guard(path, clock);
     EXPECT_FALSE(guard.Held());
-    EXPECT_EQ(clock.now, kLockAttempts * kLockRetryMs);
+    EXPECT_EQ(clock.NowMs(), kLockAttempts * kLockRetryMs);
   }
   EXPECT_FALSE(std::filesystem::exists(path));
   LockGuard next(path, clock);
   EXPECT_TRUE(next.Held());
-  EXPECT_EQ(clock.now, 5000);
+  EXPECT_EQ(clock.NowMs(), 5000);
 }
 
 TEST_F(LockFileTest, HeldLockKeepsOthersWaiting) {
@@ -47,7 +48,7 @@ TEST_F(LockFileTest, HeldLockKeepsOthersWaiting) {
   LockFile second{path, {}, nullptr};
   EXPECT_TRUE(AcquireLock(second, clock));
   EXPECT_EQ(second.Handle, nullptr);
-  EXPECT_EQ(clock.now, 5000);
+  EXPECT_EQ(clock.NowMs(), 5000);
   ReleaseLock(first);
   EXPECT_EQ(first.Handle, nullptr);
   EXPECT_FALSE(std::filesystem::exists(path));

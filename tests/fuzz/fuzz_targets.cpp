@@ -10,6 +10,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"drop_file", FuzzDropFile},
       {"command_line", FuzzCommandLine},
       {"key_decoder", FuzzKeyDecoder},
+      {"config_lines", FuzzConfigLines},
   };
   return targets;
 }

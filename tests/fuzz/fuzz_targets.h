@@ -22,6 +22,8 @@ int FuzzDropFile(const uint8_t* data, size_t size);
 int FuzzCommandLine(const uint8_t* data, size_t size);
 // Input bytes fed to the key decoder at times the input itself sets.
 int FuzzKeyDecoder(const uint8_t* data, size_t size);
+// Configuration text through the line reader and into Season One's settings.
+int FuzzConfigLines(const uint8_t* data, size_t size);
 
 const std::vector<FuzzTarget>& FuzzTargets();
 // nullptr when no target has that name.

@@ -44,6 +44,17 @@ TEST(GamesReader, ReadsWhatTheSysopSet) {
   }
 }
 
+// Only JAMB.CFG in the door directory: the tool edits it and the game reads the edit.
+TEST(GamesReader, UpperCaseFileIsTheOneBothUse) {
+  TempDoorDir dir;
+  dir.Write("JAMB.CFG", "TICKETS=4\r\n");
+  if (dir.Has("jamb.cfg")) GTEST_SKIP() << "file names are not case-sensitive here";
+  ASSERT_EQ(RunTool({dir.Arg()}, "1\nT\n9\nX\nS\nQ\n").ExitCode, 0);
+  EXPECT_FALSE(dir.Has("jamb.cfg"));
+  EXPECT_EQ(dir.Read("JAMB.CFG"), "TICKETS=9\n");
+  EXPECT_EQ(midway::LoadConfig(dir.Path()).TicketsPerDay, 9);
+}
+
 // The line the tool shows and edits is the line the games' reader takes for that key.
 TEST(GamesReader, KeyLinesAgreeWithTheGamesParser) {
   const std::string lines[] = {

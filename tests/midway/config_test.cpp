@@ -69,6 +69,18 @@ TEST(ConfigTest, FileCases) {
   }
 }
 
+// A sysop on a case-sensitive file system may have JAMB.CFG, which the configuration tool edits.
+TEST(ConfigTest, UpperCaseFileIsReadWhenThereIsNoLowerCaseOne) {
+  testfiles::TempDir dir;
+  testfiles::WriteFile(dir / "JAMB.CFG", "TICKETS=4\nBBSNAME=Upper\n");
+  if (std::filesystem::exists(dir / "jamb.cfg")) GTEST_SKIP() << "names are not case-sensitive";
+  EXPECT_EQ(LoadConfig(dir.path()).TicketsPerDay, 4);
+  EXPECT_EQ(LoadConfig(dir.path()).BbsName, "Upper");
+  testfiles::WriteFile(dir / "jamb.cfg", "TICKETS=5\n");
+  EXPECT_EQ(LoadConfig(dir.path()).TicketsPerDay, 5);
+  EXPECT_EQ(LoadConfig(dir.path()).BbsName, "A BBS Somewhere");
+}
+
 TEST(ConfigTest, UnreadableFileThrows) {
   testfiles::TempDir dir;
   std::filesystem::create_directory(dir / "jamb.cfg");

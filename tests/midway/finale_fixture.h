@@ -1,6 +1,6 @@
 #pragma once
-// A Season One session on the test bench for the boards and Final Night: scripted keys in
-// virtual time, a seeded generator and a fresh door directory.
+// The boards and Final Night on the test bench: the caller on the local console, a line that
+// drops on cue, and Final Night's rounds planned in virtual time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "common/random.h"
-#include "doorkit/kit.h"
-#include "midway/hero_file.h"
-#include "midway/player_file.h"
+#include "doorkit/connection.h"
+#include "midway/high_striker.h"
 #include "midway/random_seed.h"
 #include "midway/session.h"
-#include "tests/common/file_test_support.h"
+#include "tests/midway/midway_fixture.h"
 #include "tests/support/scripted_terminal.h"
-#include "tests/support/virtual_clock.h"
-#include "tests/support/virtual_screen.h"
 
 namespace midway {
 
@@ -46,9 +43,9 @@ class LineDropsAt : public doorkit::Connection {
   int64_t dropMs_;
 };
 
-class FinaleTest : public ::testing::Test {
+class FinaleTest : public ::testing::Test, public MidwayBench {
  protected:
-  FinaleTest() {
+  FinaleTest() : MidwayBench(20260806) {
     terminal.SetRemote(false);
     kit.Attach(factory.OpenConsole());
     session.player.Name = "Pat";
@@ -59,36 +56,6 @@ class FinaleTest : public ::testing::Test {
   void SaveCallerToFile() {
     WriteRecords({session.player});
     session.PlayerSlot = 0;
-  }
-
-  void WriteRecords(const std::vector<TMidwayPlayer>& players) {
-    std::string bytes;
-    for (const TMidwayPlayer& p : players) {
-      const PlayerBytes b = EncodePlayer(p);
-      bytes.append(b.begin(), b.end());
-    }
-    testfiles::WriteFile(PlayerFilePath(dir.path()), bytes);
-  }
-
-  void WriteHeroes(const std::vector<TMidwayHero>& heroes) {
-    std::string bytes;
-    for (const TMidwayHero& h : heroes) {
-      const HeroBytes b = EncodeHero(h);
-      bytes.append(b.begin(), b.end());
-    }
-    testfiles::WriteFile(HeroFilePath(dir.path()), bytes);
-  }
-
-  TMidwayPlayer StoredPlayer(int slot = 0) {
-    std::vector<TMidwayPlayer> players;
-    ReadAllPlayers(dir.path(), clock, players);
-    return players.at(static_cast<size_t>(slot));
-  }
-
-  std::vector<TMidwayHero> StoredHeroes() {
-    std::vector<TMidwayHero> heroes;
-    ReadHeroes(dir.path(), clock, heroes);
-    return heroes;
   }
 
   // From now on the line drops at the virtual time given.
@@ -104,16 +71,6 @@ class FinaleTest : public ::testing::Test {
     ReseedRandom(probe);
     return copy;
   }
-
-  testsupport::VirtualScreen Screen() const { return testsupport::ScreenOf(terminal); }
-
-  testsupport::VirtualClock clock;
-  testsupport::ScriptedTerminal terminal{clock};
-  testsupport::ScriptedFactory factory{terminal};
-  doorkit::Kit kit{clock, factory};
-  common::Random random{20260806};
-  testfiles::TempDir dir;
-  TSession session{kit, random, dir.path()};
 };
 
 // Plans the keys of a Final Night in virtual time. Frame waits run in 20 ms steps, so the
@@ -183,14 +140,7 @@ inline std::vector<int> SwingPowers(common::Random random, int frames) {
   int direction = 1;
   for (int frame = 0; frame < frames; ++frame) {
     powers.push_back(power);
-    power += (2 + random.Below(6)) * direction;
-    if (power >= 100) {
-      power = 100;
-      direction = -1;
-    } else if (power <= 0) {
-      power = 0;
-      direction = 1;
-    }
+    StepMeter(power, direction, 2 + random.Below(kFinalNightSwing.StepSpread));
   }
   return powers;
 }

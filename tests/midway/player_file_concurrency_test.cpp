@@ -10,12 +10,13 @@
 #include "common/name_match.h"
 #include "midway/player_file.h"
 #include "tests/common/file_test_support.h"
+#include "tests/support/virtual_clock.h"
 
 namespace midway {
 namespace {
 
 // Real waits, but short, so contention happens for real and the test stays fast.
-class ShortSleepClock : public testfiles::VirtualClock {
+class ShortSleepClock : public testsupport::VirtualClock {
  public:
   void SleepMs(int64_t) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 };
@@ -58,7 +59,7 @@ TEST(PlayerFileConcurrencyTest, TwoNodesNeverShareOrLoseARecord) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
   }
 
-  testfiles::VirtualClock clock;
+  testsupport::VirtualClock clock;
   std::vector<TMidwayPlayer> all;
   ASSERT_EQ(ReadAllPlayers(dir.path(), clock, all), kSharedNames + 2 * kOwnNames);
   std::map<std::string, int> seen;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "tests/common/file_test_support.h"
+#include "tests/support/virtual_clock.h"
 
 namespace midway {
 namespace {
@@ -97,7 +98,7 @@ TEST(PlayerRecordTest, NewPlayerKeepsFirst35BytesAsGiven) {
 class PlayerFileTest : public ::testing::Test {
  protected:
   testfiles::TempDir dir;
-  testfiles::VirtualClock clock;
+  testsupport::VirtualClock clock{0};
   std::filesystem::path file = PlayerFilePath(dir.path());
   std::filesystem::path lock = LockPath(dir.path());
 };
@@ -115,7 +116,7 @@ TEST_F(PlayerFileTest, FirstVisitAppendsAndLaterVisitsFindTheSameRecord) {
   EXPECT_EQ(player.Name, "Bob");
   EXPECT_EQ(std::filesystem::file_size(file), 3 * kPlayerRecordSize);
   EXPECT_FALSE(std::filesystem::exists(lock));
-  EXPECT_EQ(clock.now, 0);
+  EXPECT_EQ(clock.NowMs(), 0);
 }
 
 TEST_F(PlayerFileTest, NamesMatchByTheStoredRules) {
@@ -197,10 +198,10 @@ TEST_F(PlayerFileTest, StaleLockDelaysTheFirstAccessOnly) {
   testfiles::WriteFile(lock, "");
   TMidwayPlayer player;
   FindOrAddPlayer(dir.path(), clock, "Pat", player);
-  EXPECT_EQ(clock.now, 5000);
+  EXPECT_EQ(clock.NowMs(), 5000);
   EXPECT_FALSE(std::filesystem::exists(lock));
   FindOrAddPlayer(dir.path(), clock, "Pat", player);
-  EXPECT_EQ(clock.now, 5000);
+  EXPECT_EQ(clock.NowMs(), 5000);
 }
 
 }  // namespace

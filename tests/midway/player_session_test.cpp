@@ -4,6 +4,7 @@
 
 #include "midway/player_file.h"
 #include "tests/common/file_test_support.h"
+#include "tests/support/virtual_clock.h"
 
 namespace midway {
 namespace {
@@ -26,7 +27,7 @@ class PlayerSessionTest : public ::testing::Test {
   }
 
   testfiles::TempDir dir;
-  testfiles::VirtualClock clock;
+  testsupport::VirtualClock clock;
   NoConnections factory;
   doorkit::Kit kit{clock, factory};
   common::Random random;
@@ -48,7 +49,7 @@ TEST_F(PlayerSessionTest, NewDayAndClockSetBackResetTickets) {
   for (size_t i = 0; i < 3; ++i) {
     session.player.TicketsUsed = 6;
     SavePlayer(session);
-    clock.date = days[i];
+    clock.SetLocalNow(days[i]);
     LoadPlayer(session, "pat");
     EXPECT_EQ(session.player.TicketsUsed, expectedUsed[i]) << i;
     EXPECT_EQ(OnDisk(0).TicketsUsed, expectedUsed[i]) << i;

@@ -8,7 +8,7 @@
 #include "midway/balloon_rules.h"
 #include "midway/booths.h"
 #include "midway/tunes.h"
-#include "tests/midway/booth_test_session.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway::booth_test {
 namespace {
@@ -96,17 +96,17 @@ TDraws DrawsForSeed(uint64_t seed, int darts) {
 }
 
 // Keys for dart n (from 1), well after the previous dart's pause.
-void KeysForDart(BoothTestSession& game, int dart, std::string_view keys) {
-  game.Terminal().KeyAt(game.Start() + 1000 * (dart - 1) + 500, keys);
+void KeysForDart(BoothBench& game, int dart, std::string_view keys) {
+  game.terminal.KeyAt(game.Start() + 1000 * (dart - 1) + 500, keys);
 }
 
 int BalloonColumn(int c) { return 8 * c + 22; }
 int BalloonRow(int r) { return 2 * r + 8; }
 
 TEST(BalloonDarts, DrawsTheWall) {
-  BoothTestSession game(1);
+  BoothBench game(1);
   KeysForDart(game, 1, "Q");
-  EXPECT_EQ(BalloonDarts(game.s), 0);
+  EXPECT_EQ(BalloonDarts(game.session), 0);
 
   const auto screen = game.Screen();
   EXPECT_TRUE(screen.Contains("☼ BALLOON DARTS ☼"));
@@ -141,7 +141,7 @@ TEST(BalloonDarts, SixDartsPopTheLowestBalloonsStanding) {
   };
   const uint64_t seed = SeedWhereDraws(6, noDrift);
   const TDraws draws = DrawsForSeed(seed, 6);
-  BoothTestSession game(seed);
+  BoothBench game(seed);
   const char* aims[] = {"1", "1", "2", "3", "4", "5"};
   for (int dart = 1; dart <= 6; ++dart) KeysForDart(game, dart, aims[dart - 1]);
 
@@ -149,8 +149,8 @@ TEST(BalloonDarts, SixDartsPopTheLowestBalloonsStanding) {
   const std::vector<std::pair<int, int>> popped = {{0, 2}, {0, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}};
   int expected = 0;
   for (auto [c, r] : popped) expected += PrizeAt(draws.grid, c, r);
-  EXPECT_EQ(BalloonDarts(game.s), expected);
-  EXPECT_EQ(game.Tunes(), std::vector<std::string>(6, TuneHit));
+  EXPECT_EQ(BalloonDarts(game.session), expected);
+  EXPECT_EQ(game.Music(), std::vector<std::string>(6, TuneHit));
 
   const auto pops = game.PausesOf(kPopMs);
   ASSERT_EQ(pops.size(), 6u);
@@ -182,10 +182,10 @@ TEST(BalloonDarts, SixDartsPopTheLowestBalloonsStanding) {
 TEST(BalloonDarts, TheGoldBalloonHasItsOwnMessage) {
   const uint64_t seed = SeedWhereDraws(
       1, [](const TDraws& d) { return d.rolls[0] >= 40 && d.grid[3 * 2 + 2] == 50; });
-  BoothTestSession game(seed);
+  BoothBench game(seed);
   KeysForDart(game, 1, "3");
   KeysForDart(game, 2, "Q");
-  EXPECT_EQ(BalloonDarts(game.s), 50);
+  EXPECT_EQ(BalloonDarts(game.session), 50);
   const auto pop = game.ScreenDuring(game.PausesOf(kPopMs).front());
   EXPECT_EQ(pop.Text(4, 18, 41), "POP! The GOLD balloon! +50 from column 3!");
   EXPECT_EQ(pop.Fg(4, 18), 11);
@@ -197,12 +197,12 @@ TEST(BalloonDarts, DriftTakesTheDartToTheNextColumn) {
     return d.rolls[0] < 20 && d.rolls[1] >= 20 && d.rolls[1] < 40 && d.rolls[2] < 20;
   });
   const TDraws draws = DrawsForSeed(seed, 3);
-  BoothTestSession game(seed);
+  BoothBench game(seed);
   KeysForDart(game, 1, "3");  // drifts left to 2
   KeysForDart(game, 2, "1");  // drifts right to 2
   KeysForDart(game, 3, "5");  // drifts left to 4
   KeysForDart(game, 4, "q");
-  EXPECT_EQ(BalloonDarts(game.s),
+  EXPECT_EQ(BalloonDarts(game.session),
             PrizeAt(draws.grid, 1, 2) + PrizeAt(draws.grid, 1, 1) + PrizeAt(draws.grid, 3, 2));
   const auto pops = game.PausesOf(kPopMs);
   ASSERT_EQ(pops.size(), 3u);
@@ -217,16 +217,16 @@ TEST(BalloonDarts, AnEmptiedColumnStillCostsTheDart) {
     return std::all_of(d.rolls.begin(), d.rolls.end(), [](int r) { return r >= 20; });
   });
   const TDraws draws = DrawsForSeed(seed, 4);
-  BoothTestSession game(seed);
+  BoothBench game(seed);
   for (int dart = 1; dart <= 4; ++dart) KeysForDart(game, dart, "5");
   KeysForDart(game, 5, "Q");
   const int column5 =
       PrizeAt(draws.grid, 4, 0) + PrizeAt(draws.grid, 4, 1) + PrizeAt(draws.grid, 4, 2);
 
-  EXPECT_EQ(BalloonDarts(game.s), column5);
+  EXPECT_EQ(BalloonDarts(game.session), column5);
 
   const std::vector<std::string> tunes = {TuneHit, TuneHit, TuneHit, TuneMiss};
-  EXPECT_EQ(game.Tunes(), tunes);
+  EXPECT_EQ(game.Music(), tunes);
   const auto through = game.ScreenDuring(game.PausesOf(kPopMs).back());
   EXPECT_EQ(through.Text(54, 8, 1), ">");
   EXPECT_EQ(through.Fg(54, 8), 8);
@@ -244,10 +244,10 @@ TEST(BalloonDarts, AnEmptiedColumnStillCostsTheDart) {
 TEST(BalloonDarts, OtherKeysAreIgnoredWhileWaitingForTheColumn) {
   const uint64_t seed = SeedWhereDraws(1, [](const TDraws& d) { return d.rolls[0] >= 40; });
   const TDraws draws = DrawsForSeed(seed, 1);
-  BoothTestSession game(seed);
+  BoothBench game(seed);
   KeysForDart(game, 1, "x06\r 2");
   KeysForDart(game, 2, "\x1b[Aq");  // an arrow, then quit
-  EXPECT_EQ(BalloonDarts(game.s), PrizeAt(draws.grid, 1, 2));
+  EXPECT_EQ(BalloonDarts(game.session), PrizeAt(draws.grid, 1, 2));
   EXPECT_EQ(game.PausesOf(kPopMs).size(), 1u);
 }
 

@@ -5,14 +5,14 @@
 
 #include "midway/booth_flow.h"
 #include "midway/tunes.h"
-#include "tests/midway/midway_session_fixture.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway::menutest {
 namespace {
 
 using testsupport::VirtualScreen;
 
-class BoothFlowTest : public MidwaySessionTest {
+class BoothFlowTest : public MidwayTest {
  protected:
   // A stand-in for a booth game: counts its calls and scores what it is told.
   BoothGame Scoring(int score) {
@@ -34,7 +34,7 @@ TEST_F(BoothFlowTest, WinningGameCountsEverywhereAndIsSaved) {
   Press("k");  // Duck Shoot opens
   RecordBoothResult(session, 1, 75);
 
-  for (const TMidwayPlayer& p : {session.player, OnDisk()}) {
+  for (const TMidwayPlayer& p : {session.player, StoredPlayer()}) {
     EXPECT_EQ(p.Plays[0], 3);
     EXPECT_EQ(p.Wins[0], 1);
     EXPECT_EQ(p.Best[0], 75);
@@ -66,7 +66,7 @@ TEST_F(BoothFlowTest, LosingGameKeepsTheBestAndOpensNothing) {
   EXPECT_EQ(session.player.Plays[1], 1);
   EXPECT_EQ(session.player.Wins[1], 0);
   EXPECT_EQ(session.player.Best[1], 50);
-  EXPECT_EQ(OnDisk().CareerPoints, 30);
+  EXPECT_EQ(StoredPlayer().CareerPoints, 30);
   const VirtualScreen result = ScreenAtKey(0);
   EXPECT_TRUE(result.Contains("DUCK SHOOT GALLERY"));
   EXPECT_EQ(result.Find("Better luck next time, friend."), (VirtualScreen::Position{26, 13}));
@@ -100,7 +100,7 @@ TEST_F(BoothFlowTest, HighStrikerOpensBeforeDuckShootOnPointsAlone) {
   session.player.CareerPoints = 1990;
   Press("kk");
   RecordBoothResult(session, 1, 10);
-  EXPECT_EQ(OnDisk().BoothOpen, (std::array<uint8_t, 6>{1, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(StoredPlayer().BoothOpen, (std::array<uint8_t, 6>{1, 0, 0, 1, 0, 0}));
   const VirtualScreen opened = ScreenAtKey(1);
   EXPECT_EQ(opened.Find(">> HIGH STRIKER <<"), (VirtualScreen::Position{32, 13}));
   EXPECT_EQ(opened.Fg(32, 13), 12);
@@ -119,7 +119,7 @@ TEST_F(BoothFlowTest, OneGameCanOpenSeveralBoothsEachWithItsScreen) {
   RecordBoothResult(session, 1, 60);
   EXPECT_TRUE(ScreenAtKey(1).Contains(">> DUCK SHOOT GALLERY <<"));
   EXPECT_TRUE(ScreenAtKey(2).Contains(">> HIGH STRIKER <<"));
-  EXPECT_EQ(OnDisk().BoothOpen, (std::array<uint8_t, 6>{1, 1, 0, 1, 0, 0}));
+  EXPECT_EQ(StoredPlayer().BoothOpen, (std::array<uint8_t, 6>{1, 1, 0, 1, 0, 0}));
 }
 
 TEST_F(BoothFlowTest, BoothSixThenFinalNightScreensInARow) {
@@ -152,7 +152,7 @@ TEST_F(BoothFlowTest, BoothSixThenFinalNightScreensInARow) {
     EXPECT_EQ(final.Find(line.text), (VirtualScreen::Position{column, line.row})) << line.text;
     EXPECT_EQ(final.Fg(column, line.row), line.colour) << line.text;
   }
-  const TMidwayPlayer saved = OnDisk();
+  const TMidwayPlayer saved = StoredPlayer();
   EXPECT_EQ(saved.BoothOpen[5], 1);
   EXPECT_EQ(saved.FinalUnlocked, 1);
   EXPECT_EQ(Music(), (std::vector<std::string>{TuneLose, TuneFanfare, TuneFanfare}));
@@ -228,7 +228,7 @@ TEST_F(BoothFlowTest, PlayBoothSpendsTicketsThenPlaysAndRecords) {
   Press("k");
   PlayBooth(session, 3, Scoring(120));
   EXPECT_EQ(gamesPlayed, 1);
-  const TMidwayPlayer saved = OnDisk();
+  const TMidwayPlayer saved = StoredPlayer();
   EXPECT_EQ(saved.TicketsUsed, 2);
   EXPECT_EQ(saved.Plays[2], 1);
   EXPECT_EQ(saved.Wins[2], 1);
@@ -238,11 +238,11 @@ TEST_F(BoothFlowTest, PlayBoothSpendsTicketsThenPlaysAndRecords) {
 TEST_F(BoothFlowTest, OutOfTicketsSpendsAndRecordsNothing) {
   session.player.BoothOpen[2] = 1;
   session.player.TicketsUsed = 7;
-  Save();
+  SavePlayer(session);
   Press("k");
   PlayBooth(session, 3, Scoring(120));
   EXPECT_EQ(gamesPlayed, 0);
-  const TMidwayPlayer saved = OnDisk();
+  const TMidwayPlayer saved = StoredPlayer();
   EXPECT_EQ(saved.TicketsUsed, 7);
   EXPECT_EQ(saved.Plays[2], 0);
   const VirtualScreen screen = ScreenAtKey(0);
@@ -267,16 +267,12 @@ TEST_F(BoothFlowTest, EachGameStartsFromASeedTakenFromTheClock) {
   const int first = drawn;
 
   // Another session at the same moment draws the same, whatever its generator held before.
-  testsupport::VirtualClock otherClock;
-  testsupport::ScriptedTerminal otherTerminal{otherClock};
-  otherTerminal.KeyAt(otherClock.NowMs() + kKeyGapMs, "k");
-  testsupport::ScriptedFactory otherFactory{otherTerminal};
-  doorkit::Kit otherKit{otherClock, otherFactory};
-  otherKit.Attach(otherFactory.OpenSocket(1));
-  common::Random otherRandom{12345};
-  TSession other(otherKit, otherRandom, dir.path());
-  LoadPlayer(other, "Pat");
-  PlayBooth(other, 1, drawing);
+  MidwayBench other(12345);
+  other.terminal.KeyAt(other.clock.NowMs() + kKeyGapMs, "k");
+  other.kit.Attach(other.factory.OpenSocket(1));
+  other.session.dir = dir.path();
+  LoadPlayer(other.session, "Pat");
+  PlayBooth(other.session, 1, drawing);
   EXPECT_EQ(drawn, first);
 }
 

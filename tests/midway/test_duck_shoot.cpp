@@ -8,7 +8,7 @@
 #include "midway/booths.h"
 #include "midway/duck_rules.h"
 #include "midway/tunes.h"
-#include "tests/midway/booth_test_session.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway::booth_test {
 namespace {
@@ -80,7 +80,7 @@ class DuckScript {
  public:
   enum class Outcome { Hit, Miss, Nothing };
 
-  explicit DuckScript(BoothTestSession& game) : game_(game), frameStart_(game.Start()) {}
+  explicit DuckScript(BoothBench& game) : game_(game), frameStart_(game.Start()) {}
 
   int Duck() const { return duck_; }
   int64_t DuckStart() const { return duckStart_; }
@@ -90,7 +90,7 @@ class DuckScript {
     frameStart_ += (x - x_) * FrameLength(duck_);
     x_ = x;
     const int64_t at = frameStart_ + 5;
-    game_.Terminal().KeyAt(at, key);
+    game_.terminal.KeyAt(at, key);
     switch (outcome) {
       case Outcome::Hit:
         NextDuck(at + extraMs + kHitMs + kLeaveMs);
@@ -122,9 +122,9 @@ class DuckScript {
     x_ = kDuckStart;
   }
 
-  BoothTestSession& game_;
+  BoothBench& game_;
   int duck_ = 1;
-  int64_t duckStart_ = BoothTestSession::Start();
+  int64_t duckStart_ = BoothBench::Start();
   int64_t frameStart_;
   int x_ = kDuckStart;
 };
@@ -132,9 +132,9 @@ class DuckScript {
 using Outcome = DuckScript::Outcome;
 
 TEST(DuckShoot, DrawsTheGallery) {
-  BoothTestSession game(1);
-  game.Terminal().KeyAt(game.Start() + 5, "Q");
-  EXPECT_EQ(DuckShoot(game.s), 0);
+  BoothBench game(1);
+  game.terminal.KeyAt(game.Start() + 5, "Q");
+  EXPECT_EQ(DuckShoot(game.session), 0);
 
   const auto screen = game.Screen();
   EXPECT_TRUE(screen.Contains("☼ DUCK SHOOT GALLERY ☼"));
@@ -158,8 +158,8 @@ TEST(DuckShoot, DrawsTheGallery) {
 }
 
 TEST(DuckShoot, UnshotDucksWaddleOffEachAtItsOwnPace) {
-  BoothTestSession game(1);
-  EXPECT_EQ(DuckShoot(game.s), 0);
+  BoothBench game(1);
+  EXPECT_EQ(DuckShoot(game.session), 0);
 
   const auto leaves = game.PausesOf(kLeaveMs);
   ASSERT_EQ(leaves.size(), 10u);
@@ -169,26 +169,26 @@ TEST(DuckShoot, UnshotDucksWaddleOffEachAtItsOwnPace) {
     EXPECT_EQ(leaves[n - 1].AtMs, at) << "duck " << n;
     at += kLeaveMs;
   }
-  EXPECT_EQ(game.Now(), at);
+  EXPECT_EQ(game.clock.NowMs(), at);
 
   const auto last = game.ScreenDuring(leaves[9]);
   EXPECT_EQ(last.Text(4, 6, 38), "Duck 10 of 10   Shots: 8   Score: 0   ");
   EXPECT_EQ(last.Text(4, 8, 38), "It waddles off stage left, unbothered.");
   EXPECT_EQ(last.Fg(4, 8), 8);
   EXPECT_EQ(game.Screen().Text(4, 8, 60), std::string(60, ' '));
-  EXPECT_TRUE(game.Tunes().empty());
+  EXPECT_TRUE(game.Music().empty());
 }
 
 TEST(DuckShoot, TheTenthDuckMovesInSixtyFiveMillisecondFrames) {
   // 65 ms waits last 80 ms in WaitKey's 20 ms steps; the first duck's 92 ms last 100.
   EXPECT_EQ(FrameLength(10), 80);
   EXPECT_EQ(FrameLength(1), 100);
-  BoothTestSession game(SeedWithKinds(std::vector<DuckKind>(10, DuckKind::Plain)));
+  BoothBench game(SeedWithKinds(std::vector<DuckKind>(10, DuckKind::Plain)));
   DuckScript script(game);
   for (int n = 1; n <= 9; ++n) script.LetGo();
   const int64_t tenth = script.DuckStart();
   script.Fire(39, Outcome::Hit);
-  EXPECT_EQ(DuckShoot(game.s), 10);
+  EXPECT_EQ(DuckShoot(game.session), 10);
   EXPECT_EQ(game.PausesOf(kHitMs).front().AtMs, tenth + 33 * 80 + 5);
   for (int k : {0, 1, 20}) {
     const auto frame = game.ScreenAt(tenth + k * 80 + 40);
@@ -197,9 +197,9 @@ TEST(DuckShoot, TheTenthDuckMovesInSixtyFiveMillisecondFrames) {
 }
 
 TEST(DuckShoot, HitsScoreByKindAndMissesFlyOn) {
-  BoothTestSession game(
+  BoothBench game(
       SeedWithKinds({DuckKind::Plain, DuckKind::Golden, DuckKind::Lucky, DuckKind::Plain}));
-  game.s.player.EggFound[3] = 1;  // the lucky duck's egg was found before
+  game.session.player.EggFound[3] = 1;  // the lucky duck's egg was found before
   DuckScript script(game);
   script.Fire(39, Outcome::Hit);
   const int64_t miss = script.Fire(20, Outcome::Miss);
@@ -209,10 +209,10 @@ TEST(DuckShoot, HitsScoreByKindAndMissesFlyOn) {
   script.Fire(42, Outcome::Miss);
   script.KeyOver(50, "q", Outcome::Nothing);
 
-  EXPECT_EQ(DuckShoot(game.s), 10 + 30 + 20);
+  EXPECT_EQ(DuckShoot(game.session), 10 + 30 + 20);
 
   const std::vector<std::string> tunes = {TuneHit, TuneMiss, TuneHit, TuneEgg, TuneMiss};
-  EXPECT_EQ(game.Tunes(), tunes);
+  EXPECT_EQ(game.Music(), tunes);
 
   const auto hits = game.PausesOf(kHitMs);
   ASSERT_EQ(hits.size(), 3u);
@@ -248,55 +248,55 @@ TEST(DuckShoot, HitsScoreByKindAndMissesFlyOn) {
 }
 
 TEST(DuckShoot, LuckyDuckFindsEggFour) {
-  BoothTestSession game(SeedWithKinds({DuckKind::Lucky}));
+  BoothBench game(SeedWithKinds({DuckKind::Lucky}));
   DuckScript script(game);
   const int64_t shot = script.Fire(39, Outcome::Hit, kLuckyMs + 2000);
-  game.Terminal().KeyAt(shot + kLuckyMs + 2000, "\r");  // leaves the egg screen
+  game.terminal.KeyAt(shot + kLuckyMs + 2000, "\r");  // leaves the egg screen
   script.KeyOver(10, "Q", Outcome::Nothing);
 
-  EXPECT_EQ(DuckShoot(game.s), 20);
-  EXPECT_EQ(game.s.player.EggFound[3], 1);
+  EXPECT_EQ(DuckShoot(game.session), 20);
+  EXPECT_EQ(game.session.player.EggFound[3], 1);
   EXPECT_TRUE(game.ScreenAt(shot + kLuckyMs + 1000).Contains("* EASTER EGG FOUND! *"));
   const auto redrawn = game.ScreenDuring(game.PausesOf(kHitMs).front());
   EXPECT_FALSE(redrawn.Contains("EASTER EGG"));
   EXPECT_EQ(redrawn.Text(40, 11, 1), "+");
   EXPECT_EQ(redrawn.Cp437At(46, 23), 235) << "egg 4 on the shelf";
   const std::vector<std::string> tunes = {TuneEgg, TuneEgg};
-  EXPECT_EQ(game.Tunes(), tunes);
+  EXPECT_EQ(game.Music(), tunes);
 }
 
 TEST(DuckShoot, EightShotsSpentEndTheGameBeforeTheNextDuck) {
-  BoothTestSession game(SeedWithKinds({DuckKind::Plain}));
+  BoothBench game(SeedWithKinds({DuckKind::Plain}));
   DuckScript script(game);
   for (int x = 6; x < 14; ++x) script.Fire(x, Outcome::Miss);
   script.Fire(39, Outcome::Nothing);  // no shot left: the duck flies through the sights
   script.LetGo();
   const int64_t end = script.DuckStart();
 
-  EXPECT_EQ(DuckShoot(game.s), 0);
-  EXPECT_EQ(game.Now(), end);
+  EXPECT_EQ(DuckShoot(game.session), 0);
+  EXPECT_EQ(game.clock.NowMs(), end);
   EXPECT_EQ(game.PausesOf(kHitMs).size(), 0u);
   EXPECT_EQ(game.PausesOf(kLeaveMs).size(), 1u);
-  EXPECT_EQ(game.Tunes(), std::vector<std::string>(8, TuneMiss));
+  EXPECT_EQ(game.Music(), std::vector<std::string>(8, TuneMiss));
   EXPECT_EQ(game.Screen().Text(4, 6, 38), "Duck  1 of 10   Shots: 8   Score: 0   ");
 }
 
 TEST(DuckShoot, QuitInEitherCaseReturnsTheScoreSoFar) {
   for (const char* key : {"Q", "q"}) {
-    BoothTestSession game(SeedWithKinds({DuckKind::Golden, DuckKind::Plain}));
+    BoothBench game(SeedWithKinds({DuckKind::Golden, DuckKind::Plain}));
     DuckScript script(game);
     script.Fire(40, Outcome::Hit);
     script.KeyOver(30, key, Outcome::Nothing);
-    EXPECT_EQ(DuckShoot(game.s), 30) << key;
+    EXPECT_EQ(DuckShoot(game.session), 30) << key;
     EXPECT_EQ(game.Screen().Text(4, 6, 38), "Duck  2 of 10   Shots: 7   Score: 30  ");
   }
 }
 
 TEST(DuckShoot, FramesRedrawOnlyTheDuck) {
-  BoothTestSession game(SeedWithKinds({DuckKind::Golden}));
+  BoothBench game(SeedWithKinds({DuckKind::Golden}));
   DuckScript script(game);
   script.KeyOver(kDuckEnd, "Q", Outcome::Nothing);
-  DuckShoot(game.s);
+  DuckShoot(game.session);
 
   std::vector<TWait> frames;
   for (const TWait& w : game.Waits()) {

@@ -6,8 +6,8 @@
 #include "midway/booths.h"
 #include "midway/maze_rules.h"
 #include "midway/tunes.h"
-#include "tests/midway/booth_play_fixture.h"
 #include "tests/midway/maze_search.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr doorkit::LocalDateTime kMazeDay[] = {
     {2026, 8, 6, 20, 0, 0}, {2026, 8, 7, 20, 0, 0}, {2026, 8, 8, 20, 0, 0}};
 
-class FunHouseGame : public BoothPlay {
+class FunHouseGame : public MidwayTest {
  protected:
   void PlayMaze(int maze) { clock.SetLocalNow(kMazeDay[maze - 1]); }
   // One key per move, each a little after the last was read.
@@ -76,8 +76,8 @@ TEST_P(MazeOfTheDay, ShortestWayOutScoresTheStepsLeft) {
   EXPECT_EQ(screen.Fg(4, 8), 10);
   EXPECT_EQ(screen.Music(), std::vector<std::string>{TuneWin});
   EXPECT_EQ(session.player.MazeExits, 1);
-  EXPECT_EQ(OnDisk().MazeExits, 1);
-  EXPECT_TRUE(clock.pauses.empty());  // the result screen follows at once
+  EXPECT_EQ(StoredPlayer().MazeExits, 1);
+  EXPECT_TRUE(Pauses().empty());  // the result screen follows at once
 }
 
 INSTANTIATE_TEST_SUITE_P(Mazes, MazeOfTheDay, ::testing::Values(1, 2, 3));
@@ -87,7 +87,7 @@ TEST_F(FunHouseGame, ExitOnTheLastAllowedStepScores100) {
   ASSERT_EQ(walk.size(), size_t{kMazeSteps});
   Walk(walk);
   EXPECT_EQ(FunHouseMaze(session), 100);
-  EXPECT_EQ(OnDisk().MazeExits, 1);
+  EXPECT_EQ(StoredPlayer().MazeExits, 1);
 }
 
 TEST_F(FunHouseGame, StepsRunOutWithoutTheExit) {
@@ -103,7 +103,7 @@ TEST_F(FunHouseGame, StepsRunOutWithoutTheExit) {
   EXPECT_EQ(screen.Music(), std::vector<std::string>{TuneLose});
   EXPECT_TRUE(PausedFor(1200));
   EXPECT_EQ(terminal.KeysLeft(), 1u);
-  EXPECT_EQ(OnDisk().MazeExits, 0);
+  EXPECT_EQ(StoredPlayer().MazeExits, 0);
 }
 
 // Walls and keys that are not moves cost nothing.
@@ -120,7 +120,7 @@ TEST_F(FunHouseGame, BumpsAndOtherKeysCostNoSteps) {
 TEST_F(FunHouseGame, QuitGivesZeroAndNoExit) {
   Walk("DDSq");
   EXPECT_EQ(FunHouseMaze(session), 0);
-  EXPECT_EQ(OnDisk().MazeExits, 0);
+  EXPECT_EQ(StoredPlayer().MazeExits, 0);
   const auto screen = Screen();
   EXPECT_EQ(screen.Cp437At(MazeScreenColumn(4), MazeScreenRow(3)), 1);
   EXPECT_EQ(screen.Cp437At(MazeScreenColumn(2), MazeScreenRow(2)), ' ');
@@ -168,7 +168,7 @@ TEST_F(FunHouseGame, HiddenRoomGivesEggSixAndTheMazeIsDrawnAgain) {
   EXPECT_EQ(room.Text(4, 9, 47), "A tiny hidden room. A single pedestal. A prize.");
   EXPECT_EQ(room.Fg(4, 9), 11);
   EXPECT_TRUE(ScreenAtKey(toRoom.size()).Contains("THE HIDDEN ROOM"));
-  EXPECT_EQ(OnDisk().EggFound[5], 1);
+  EXPECT_EQ(StoredPlayer().EggFound[5], 1);
   const auto redrawn = ScreenAtKey(toRoom.size() + 1);
   EXPECT_TRUE(redrawn.Contains("Find the way out!"));
   EXPECT_FALSE(redrawn.Contains("hidden room"));

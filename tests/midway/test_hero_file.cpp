@@ -5,6 +5,7 @@
 
 #include "midway/hero_file.h"
 #include "tests/common/file_test_support.h"
+#include "tests/support/virtual_clock.h"
 
 namespace midway {
 namespace {
@@ -45,10 +46,10 @@ TEST(HeroRecordTest, PaddingAndReservedBytesAreIgnoredOnReadAndZeroOnWrite) {
 
 TEST(HeroFileTest, AddHeroAppendsRecordsInFinishingOrderWithTodaysStamp) {
   testfiles::TempDir dir;
-  testfiles::VirtualClock clock;
-  clock.date = {2026, 12, 31, 23, 0, 0};
+  testsupport::VirtualClock clock;
+  clock.SetLocalNow({2026, 12, 31, 23, 0, 0});
   AddHero(dir.path(), clock, "Pat", 2);
-  clock.date = {2027, 1, 2, 9, 0, 0};
+  clock.SetLocalNow({2027, 1, 2, 9, 0, 0});
   AddHero(dir.path(), clock, std::string(40, 'Z'), 3);
 
   const std::string bytes = testfiles::ReadFile(HeroFilePath(dir.path()));
@@ -64,7 +65,7 @@ TEST(HeroFileTest, AddHeroAppendsRecordsInFinishingOrderWithTodaysStamp) {
 
 TEST(HeroFileTest, ReadHeroesIsEmptyWithoutAFileAndReadsOnlyTheFirst200) {
   testfiles::TempDir dir;
-  testfiles::VirtualClock clock;
+  testsupport::VirtualClock clock;
   std::vector<TMidwayHero> heroes;
   EXPECT_EQ(ReadHeroes(dir.path(), clock, heroes), 0);
   EXPECT_TRUE(heroes.empty());
@@ -86,7 +87,7 @@ TEST(HeroFileTest, ReadHeroesIsEmptyWithoutAFileAndReadsOnlyTheFirst200) {
 
 TEST(HeroFileTest, AMisshapenFileIsAnErrorAndTheLockIsReleased) {
   testfiles::TempDir dir;
-  testfiles::VirtualClock clock;
+  testsupport::VirtualClock clock;
   testfiles::WriteFile(HeroFilePath(dir.path()), std::string(kHeroRecordSize + 7, '\0'));
   std::vector<TMidwayHero> heroes;
   EXPECT_THROW(ReadHeroes(dir.path(), clock, heroes), std::runtime_error);

@@ -10,14 +10,14 @@
 #include "midway/high_striker.h"
 #include "midway/text_format.h"
 #include "midway/tunes.h"
-#include "tests/midway/booth_play_fixture.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway {
 namespace {
 
 constexpr int kQuit = -1;
 
-class HighStrikerGame : public BoothPlay {
+class HighStrikerGame : public MidwayTest {
  protected:
   // Keys that stop the meter at exactly target: any other key ends a frame early and moves
   // the meter one step, so n keys then SPACE stop it after n steps. Draws from twin as the
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HighStrikerGame, RingingIsSavedEvenIfTheCallerDrops) {
   ScriptSwings({96});  // then no more keys: the idle limit ends the visit in the next swing
   EXPECT_THROW(HighStriker(session), doorkit::SessionEnd);
-  EXPECT_EQ(OnDisk().RangBell, 1);
+  EXPECT_EQ(StoredPlayer().RangBell, 1);
 }
 
 TEST_F(HighStrikerGame, ExactlyHundredChimesAndGivesEggFive) {
@@ -153,11 +153,11 @@ TEST_F(HighStrikerGame, ExactlyHundredChimesAndGivesEggFive) {
   EXPECT_EQ(chime.Fg(4, 9), 13);
   EXPECT_EQ(chime.Text(4, 8, 4), "100!");
   // The egg screen waits for the key before the last (the last is Q).
-  const auto egg = ScreenAtKey(terminal.keyReads.size() - 2);
+  const auto egg = ScreenAtKey(KeysRead() - 2);
   EXPECT_TRUE(egg.Contains("* EASTER EGG FOUND! *"));
   EXPECT_TRUE(egg.Contains("THE PERFECT CHIME"));
-  EXPECT_EQ(OnDisk().EggFound[4], 1);
-  EXPECT_EQ(OnDisk().RangBell, 1);
+  EXPECT_EQ(StoredPlayer().EggFound[4], 1);
+  EXPECT_EQ(StoredPlayer().RangBell, 1);
   // The booth is drawn again, all but its instruction line.
   const auto redrawn = ScreenAtPause(900);
   EXPECT_TRUE(redrawn.Contains("HIGH STRIKER"));

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "midway/fun_house_maze.h"
-#include "tests/midway/booth_play_fixture.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway {
 namespace {
 
-using MazeKeys = BoothPlay;
+using MazeKeys = MidwayTest;
 
 TEST_F(MazeKeys, SequencesBecomeMoves) {
   const struct {

@@ -6,14 +6,14 @@
 #include "midway/menu.h"
 #include "midway/secrets.h"
 #include "midway/tunes.h"
-#include "tests/midway/midway_session_fixture.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway::menutest {
 namespace {
 
 using testsupport::VirtualScreen;
 
-class MenuLoopTest : public MidwaySessionTest {
+class MenuLoopTest : public MidwayTest {
  protected:
   MenuLoopTest() {
     for (int booth = 1; booth <= kBooths; ++booth) {
@@ -45,7 +45,7 @@ TEST_F(MenuLoopTest, OpenBoothIsPlayedAndItsResultRecorded) {
   Press("1kkQ");  // play, result screen, Duck Shoot opens, leave
   Run();
   EXPECT_EQ(gamesPlayed, std::vector<int>{1});
-  const TMidwayPlayer saved = OnDisk();
+  const TMidwayPlayer saved = StoredPlayer();
   EXPECT_EQ(saved.TicketsUsed, 1);
   EXPECT_EQ(saved.Wins[0], 1);
   EXPECT_EQ(saved.BoothOpen[1], 1);
@@ -59,7 +59,7 @@ TEST_F(MenuLoopTest, ClosedBoothSpendsNothingAndTheBarkerSaysSo) {
   const int64_t start = clock.NowMs();
   Run();
   EXPECT_TRUE(gamesPlayed.empty());
-  EXPECT_EQ(OnDisk().TicketsUsed, 0);
+  EXPECT_EQ(StoredPlayer().TicketsUsed, 0);
   EXPECT_EQ(session.player.Plays[1], 0);
   EXPECT_EQ(Music(), std::vector<std::string>{TuneMiss});
   // The message stands for 1400 ms; the next key comes later, to a fresh menu.
@@ -74,12 +74,12 @@ TEST_F(MenuLoopTest, ClosedBoothSpendsNothingAndTheBarkerSaysSo) {
 
 TEST_F(MenuLoopTest, OutOfTicketsAtTheMenuSpendsNothing) {
   session.player.TicketsUsed = 8;
-  Save();
+  SavePlayer(session);
   Press("1kQ");
   Run();
   EXPECT_TRUE(gamesPlayed.empty());
-  EXPECT_EQ(OnDisk().TicketsUsed, 8);
-  EXPECT_EQ(OnDisk().Plays[0], 0);
+  EXPECT_EQ(StoredPlayer().TicketsUsed, 8);
+  EXPECT_EQ(StoredPlayer().Plays[0], 0);
   EXPECT_TRUE(ScreenAtKey(1).Contains("BARKER: \"Out of tickets, friend!\""));
 }
 
@@ -135,7 +135,7 @@ TEST_F(MenuLoopTest, ZoltarTwiceShowsTheFortuneTwiceAndTheEggOnce) {
   EXPECT_EQ(KeyWaitsShowing("Z O L T A R"), 2);
   EXPECT_EQ(KeyWaitsShowing("* EASTER EGG FOUND! *"), 1);
   EXPECT_TRUE(ScreenAtKey(7).Contains("ZOLTAR'S BLESSING"));
-  EXPECT_EQ(OnDisk().EggFound, (std::array<uint8_t, 6>{0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(StoredPlayer().EggFound, (std::array<uint8_t, 6>{0, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(MenuLoopTest, ABlankBetweenLettersClearsTheTypedWord) {
@@ -154,7 +154,7 @@ TEST_F(MenuLoopTest, PoemThenXTogglesTheMusic) {
   EXPECT_TRUE(ScreenAtKey(4).Contains("THE LIZARD AND THE PICKLE"));
   EXPECT_TRUE(ScreenAtKey(5).Contains("THE LIZARD'S HEART"));
   EXPECT_TRUE(session.MusicOn);
-  const TMidwayPlayer saved = OnDisk();
+  const TMidwayPlayer saved = StoredPlayer();
   EXPECT_EQ(saved.EggFound[0], 1);
   EXPECT_EQ(saved.MusicPref, 1);
   EXPECT_EQ(Music(), std::vector<std::string>{TuneMusicOn});
@@ -169,7 +169,7 @@ TEST_F(MenuLoopTest, XTurnsTunesOffWithoutASound) {
   Press("XQ");
   Run();
   EXPECT_FALSE(session.MusicOn);
-  EXPECT_EQ(OnDisk().MusicPref, 0);
+  EXPECT_EQ(StoredPlayer().MusicPref, 0);
   EXPECT_TRUE(Music().empty());
 }
 
@@ -178,7 +178,7 @@ TEST_F(MenuLoopTest, WithoutMusicAllowedXDoesNothing) {
   Press("XQ");
   Run();
   EXPECT_FALSE(session.MusicOn);
-  EXPECT_EQ(OnDisk().MusicPref, 0);
+  EXPECT_EQ(StoredPlayer().MusicPref, 0);
   EXPECT_TRUE(Music().empty());
   EXPECT_FALSE(ScreenAtKey(1).Contains("[X]"));
 }

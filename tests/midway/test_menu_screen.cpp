@@ -4,14 +4,14 @@
 #include <string>
 
 #include "midway/menu_screen.h"
-#include "tests/midway/midway_session_fixture.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway::menutest {
 namespace {
 
 using testsupport::VirtualScreen;
 
-class MenuScreenTest : public MidwaySessionTest {
+class MenuScreenTest : public MidwayTest {
  protected:
   VirtualScreen Drawn() {
     DrawMenu(session);
@@ -156,12 +156,8 @@ TEST(BarkerHintRules, FirstRuleThatAppliesGivesTheHint) {
       {{1, 1, 1, 1, 1, 1}, 1, 1, "You beat Season One, hero. The midway is yours to enjoy!"},
       {{1, 1, 1, 1, 1, 1}, 1, 0, "Everything is open. Final Night awaits... [F]"},
   };
-  testsupport::VirtualClock clock;
-  testsupport::ScriptedTerminal terminal{clock};
-  testsupport::ScriptedFactory factory{terminal};
-  doorkit::Kit kit{clock, factory};
-  common::Random random;
-  TSession s(kit, random, ".");
+  MidwayBench bench(1);
+  TSession& s = bench.session;
   s.config.G3Plays = 4;
   s.config.G4Points = 1500;
   s.config.G5Wins = 20;

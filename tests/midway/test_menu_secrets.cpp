@@ -8,7 +8,7 @@
 #include "midway/help_screen.h"
 #include "midway/secrets.h"
 #include "midway/tunes.h"
-#include "tests/midway/midway_session_fixture.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway::menutest {
 namespace {
@@ -17,13 +17,13 @@ using testsupport::VirtualScreen;
 
 int Centred(std::string_view text) { return (80 - static_cast<int>(text.size())) / 2 + 1; }
 
-class SecretsTest : public MidwaySessionTest {};
+class SecretsTest : public MidwayTest {};
 
 TEST_F(SecretsTest, EggScreenShowsGlyphAndNameOnceOnly) {
   session.MusicOn = true;
   Press("k");
   EXPECT_TRUE(AwardEgg(session, 3));
-  EXPECT_EQ(OnDisk().EggFound, (std::array<uint8_t, 6>{0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(StoredPlayer().EggFound, (std::array<uint8_t, 6>{0, 0, 1, 0, 0, 0}));
   const VirtualScreen screen = ScreenAtKey(0);
   EXPECT_EQ(screen.Cp437At(10, 7), 201);
   EXPECT_EQ(screen.Fg(10, 7), 13);

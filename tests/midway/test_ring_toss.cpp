@@ -7,7 +7,7 @@
 #include "midway/booths.h"
 #include "midway/ring_toss_rules.h"
 #include "midway/tunes.h"
-#include "tests/midway/booth_test_session.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway::booth_test {
 namespace {
@@ -64,12 +64,12 @@ uint64_t SeedWithMystery(bool mystery) {
 // Scripts keys at the virtual times the ring is where a test wants it.
 class RingScript {
  public:
-  explicit RingScript(BoothTestSession& game) : game_(game), ringStart_(game.Start()) {}
+  explicit RingScript(BoothBench& game) : game_(game), ringStart_(game.Start()) {}
 
   // Drops the ring in the given frame of the current ring (frame 0 at column 8).
   int64_t ThrowInFrame(int frame, int64_t pauseAfterDrop = 0) {
     const int64_t at = ringStart_ + kFrameMs * frame + 10;
-    game_.Terminal().KeyAt(at, " ");
+    game_.terminal.KeyAt(at, " ");
     ringStart_ = at + kDropMs + pauseAfterDrop + kAfterMs;
     return at;
   }
@@ -81,29 +81,29 @@ class RingScript {
   // key, given eggKeyMs after the mystery pause.
   void ThrowOverMysteryForEgg(int64_t eggKeyMs) {
     const int64_t at = ringStart_ + kFrameMs * (64 - kRingLeft) + 10;
-    game_.Terminal().KeyAt(at, " ");
+    game_.terminal.KeyAt(at, " ");
     const int64_t eggKey = at + kDropMs + kMysteryMs + eggKeyMs;
-    game_.Terminal().KeyAt(eggKey, "\r");
+    game_.terminal.KeyAt(eggKey, "\r");
     ringStart_ = eggKey + kAfterMs;
   }
   void KeyInFrame(int frame, std::string_view key) {
-    game_.Terminal().KeyAt(ringStart_ + kFrameMs * frame + 10, key);
+    game_.terminal.KeyAt(ringStart_ + kFrameMs * frame + 10, key);
   }
 
  private:
-  BoothTestSession& game_;
+  BoothBench& game_;
   int64_t ringStart_;
 };
 
 TEST(RingToss, FiveRingsScoreTheBottlesTheyRing) {
-  BoothTestSession game(SeedWithMystery(false));
+  BoothBench game(SeedWithMystery(false));
   RingScript script(game);
   for (int x : {37, 38, 39, 31, 64}) script.ThrowOver(x);
 
-  EXPECT_EQ(RingToss(game.s), 50 + 50 + 50 + 0 + 10);
+  EXPECT_EQ(RingToss(game.session), 50 + 50 + 50 + 0 + 10);
 
   const std::vector<std::string> expectedTunes = {TuneHit, TuneHit, TuneHit, TuneMiss, TuneHit};
-  EXPECT_EQ(game.Tunes(), expectedTunes);
+  EXPECT_EQ(game.Music(), expectedTunes);
 
   const auto after = game.PausesOf(kAfterMs);
   ASSERT_EQ(after.size(), 5u);
@@ -138,10 +138,10 @@ TEST(RingToss, FiveRingsScoreTheBottlesTheyRing) {
 }
 
 TEST(RingToss, DrawsTheBoothWithBottlesPointsAndCounter) {
-  BoothTestSession game(SeedWithMystery(false));
+  BoothBench game(SeedWithMystery(false));
   RingScript script(game);
   script.KeyInFrame(0, "Q");
-  EXPECT_EQ(RingToss(game.s), 0);
+  EXPECT_EQ(RingToss(game.session), 0);
 
   const auto screen = game.Screen();
   EXPECT_EQ(screen.Text(34, 1, 13), "☼ RING TOSS ☼");
@@ -168,57 +168,57 @@ TEST(RingToss, DrawsTheBoothWithBottlesPointsAndCounter) {
 
 TEST(RingToss, QuitInEitherCaseReturnsTheScoreSoFar) {
   for (const char* key : {"Q", "q"}) {
-    BoothTestSession game(SeedWithMystery(false));
+    BoothBench game(SeedWithMystery(false));
     RingScript script(game);
     script.ThrowOver(38);
     script.ThrowOver(25);
     script.KeyInFrame(17, key);
-    EXPECT_EQ(RingToss(game.s), 75) << key;
+    EXPECT_EQ(RingToss(game.session), 75) << key;
     EXPECT_EQ(game.Screen().Text(4, 6, 25), "Ring 3 of 5   Score: 75  ");
   }
 }
 
 TEST(RingToss, OtherKeysEndTheFrameAndTheRingMovesOn) {
-  BoothTestSession game(SeedWithMystery(false));
+  BoothBench game(SeedWithMystery(false));
   const int64_t t0 = game.Start();
-  game.Terminal().KeyAt(t0 + 10, "x");   // column 8 -> 9
-  game.Terminal().KeyAt(t0 + 20, "5");   // 9 -> 10
-  game.Terminal().KeyAt(t0 + 30, "\r");  // 10 -> 11
-  game.Terminal().KeyAt(t0 + 40, " ");   // thrown over column 11: bottle 1
-  game.Terminal().KeyAt(t0 + 40 + kDropMs + kAfterMs + 10, "Q");
-  EXPECT_EQ(RingToss(game.s), 10);
+  game.terminal.KeyAt(t0 + 10, "x");   // column 8 -> 9
+  game.terminal.KeyAt(t0 + 20, "5");   // 9 -> 10
+  game.terminal.KeyAt(t0 + 30, "\r");  // 10 -> 11
+  game.terminal.KeyAt(t0 + 40, " ");   // thrown over column 11: bottle 1
+  game.terminal.KeyAt(t0 + 40 + kDropMs + kAfterMs + 10, "Q");
+  EXPECT_EQ(RingToss(game.session), 10);
 }
 
 TEST(RingToss, RingThrownOnTheWayBackCountsToo) {
-  BoothTestSession game(SeedWithMystery(false));
+  BoothBench game(SeedWithMystery(false));
   RingScript script(game);
   script.ThrowInFrame(60 + (68 - 39));  // over column 39, moving left
   script.KeyInFrame(0, "Q");
-  EXPECT_EQ(RingToss(game.s), 50);
+  EXPECT_EQ(RingToss(game.session), 50);
 }
 
 TEST(RingToss, PlainBottleFiveWhenThereIsNoMystery) {
-  BoothTestSession game(SeedWithMystery(false));
-  game.s.player.EggFound[2] = 0;
+  BoothBench game(SeedWithMystery(false));
+  game.session.player.EggFound[2] = 0;
   RingScript script(game);
   script.ThrowOver(64);
   script.KeyInFrame(0, "Q");
-  EXPECT_EQ(RingToss(game.s), 10);
+  EXPECT_EQ(RingToss(game.session), 10);
   EXPECT_EQ(game.PausesOf(kMysteryMs).size(), 0u);
-  EXPECT_EQ(game.s.player.EggFound[2], 0);
+  EXPECT_EQ(game.session.player.EggFound[2], 0);
   const auto screen = game.Screen();
   EXPECT_EQ(screen.Fg(64, 14), 15);
   EXPECT_EQ(screen.Text(63, 17, 3), " 10");
 }
 
 TEST(RingToss, MysteryBottleAlreadyFoundGivesTenPointsAndNoEggScreen) {
-  BoothTestSession game(SeedWithMystery(true));
-  game.s.player.EggFound[2] = 1;
+  BoothBench game(SeedWithMystery(true));
+  game.session.player.EggFound[2] = 1;
   RingScript script(game);
   script.ThrowOver(64, kMysteryMs);
   script.KeyInFrame(0, "Q");
 
-  EXPECT_EQ(RingToss(game.s), 10);
+  EXPECT_EQ(RingToss(game.session), 10);
 
   const auto start = game.PausesOf(60).front();
   const auto board = game.ScreenDuring(start);
@@ -242,18 +242,18 @@ TEST(RingToss, MysteryBottleAlreadyFoundGivesTenPointsAndNoEggScreen) {
   EXPECT_EQ(end.Cp437At(64, 13), 220);
   EXPECT_EQ(end.Fg(64, 13), 11) << "the mystery bottle's top redrawn in its own colour";
   const std::vector<std::string> tunes = {TuneHit};
-  EXPECT_EQ(game.Tunes(), tunes);
+  EXPECT_EQ(game.Music(), tunes);
 }
 
 TEST(RingToss, MysteryBottleGivesEggThreeOnceAndRedrawsTheBooth) {
-  BoothTestSession game(SeedWithMystery(true));
+  BoothBench game(SeedWithMystery(true));
   RingScript script(game);
   script.ThrowOverMysteryForEgg(3000);
   script.ThrowOver(64, kMysteryMs);  // the egg is found now: no second egg screen
   script.KeyInFrame(0, "Q");
 
-  EXPECT_EQ(RingToss(game.s), 20);
-  EXPECT_EQ(game.s.player.EggFound[2], 1);
+  EXPECT_EQ(RingToss(game.session), 20);
+  EXPECT_EQ(game.session.player.EggFound[2], 1);
 
   const auto after = game.PausesOf(kAfterMs);
   ASSERT_EQ(after.size(), 2u);
@@ -272,14 +272,14 @@ TEST(RingToss, MysteryBottleGivesEggThreeOnceAndRedrawsTheBooth) {
   EXPECT_EQ(second.Text(4, 8, 47), "It rings the mystery bottle... something stirs!");
 
   const std::vector<std::string> tunes = {TuneHit, TuneEgg, TuneHit};
-  EXPECT_EQ(game.Tunes(), tunes);
+  EXPECT_EQ(game.Music(), tunes);
 }
 
 TEST(RingToss, FramesRedrawOnlyTheRing) {
-  BoothTestSession game(SeedWithMystery(false));
+  BoothBench game(SeedWithMystery(false));
   RingScript script(game);
   script.KeyInFrame(130, "Q");  // once across, back, and on again
-  RingToss(game.s);
+  RingToss(game.session);
 
   std::vector<TWait> frames;
   for (const TWait& w : game.Waits()) {

@@ -6,11 +6,9 @@
 #include <fstream>
 
 #include "common/build_target.h"
-#include "common/random.h"
-#include "doorkit/kit.h"
 #include "midway/player_file.h"
 #include "midway/shell.h"
-#include "tests/common/file_test_support.h"
+#include "tests/midway/midway_fixture.h"
 #include "tests/support/scripted_terminal.h"
 #include "tests/support/virtual_clock.h"
 #include "tests/support/virtual_screen.h"
@@ -20,8 +18,10 @@ namespace {
 
 using testsupport::VirtualScreen;
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ::testing::Test, public MidwayBench {
  protected:
+  ShellTest() : MidwayBench(7) {}
+
   void WriteDoor32(int emulation, int commType = 2) {
     std::ofstream(dir.path() / "DOOR32.SYS")
         << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\nReal Pat\r\nPat\r\n100\r\n60\r\n"
@@ -29,19 +29,6 @@ class ShellTest : public ::testing::Test {
   }
   std::string DropArg() const { return "-D" + (dir.path() / "DOOR32.SYS").string(); }
   int Run(std::vector<std::string> args) { return RunMidway(session, args); }
-  std::vector<TMidwayPlayer> Players() {
-    std::vector<TMidwayPlayer> all;
-    ReadAllPlayers(dir.path(), clock, all);
-    return all;
-  }
-
-  testfiles::TempDir dir;
-  testsupport::VirtualClock clock;
-  testsupport::ScriptedTerminal terminal{clock};
-  testsupport::ScriptedFactory factory{terminal};
-  doorkit::Kit kit{clock, factory};
-  common::Random random{7};
-  TSession session{kit, random, dir.path()};
 };
 
 TEST_F(ShellTest, NoAnsiIsRefusedBeforeAnyFileIsTouched) {
@@ -175,7 +162,8 @@ TEST_F(ShellTest, TitleScreen) {
   EXPECT_EQ(s.Fg(at->column + 50, 18), 11);
 
   const std::string version = std::string("v2026.8.6.2  ") + kCreditLine;
-  EXPECT_EQ(s.Find(version), (VirtualScreen::Position{(80 - static_cast<int>(version.size())) / 2 + 1, 19}));
+  EXPECT_EQ(s.Find(version),
+            (VirtualScreen::Position{(80 - static_cast<int>(version.size())) / 2 + 1, 19}));
   EXPECT_EQ(s.Fg(s.Find(version)->column, 19), 8);
   const std::string compiled = std::string("Compiled for: ") + common::BuildTarget();
   EXPECT_EQ(s.Find(compiled)->row, 20);
@@ -194,17 +182,17 @@ TEST_F(ShellTest, WholeRemoteVisitEndsWithTheGoodbye) {
   const int64_t start = clock.NowMs();
   EXPECT_EQ(Run({DropArg()}), 0);
   const VirtualScreen s = testsupport::ScreenOf(terminal);
-  EXPECT_EQ(s.Find("The lights of the midway dim behind you..."),
-            (VirtualScreen::Position{20, 8}));
+  EXPECT_EQ(s.Find("The lights of the midway dim behind you..."), (VirtualScreen::Position{20, 8}));
   EXPECT_EQ(s.Fg(20, 8), 14);
   const std::string line = "Come back tomorrow, Pat - 8 fresh tickets are waiting.";
-  EXPECT_EQ(s.Find(line), (VirtualScreen::Position{(80 - static_cast<int>(line.size())) / 2 + 1, 10}));
+  EXPECT_EQ(s.Find(line),
+            (VirtualScreen::Position{(80 - static_cast<int>(line.size())) / 2 + 1, 10}));
   EXPECT_EQ(s.Find("JAMBOREE SEASON ONE  v2026.8.6.2"), (VirtualScreen::Position{25, 12}));
   EXPECT_EQ(s.Find("Returning to the BBS."), (VirtualScreen::Position{30, 15}));
   EXPECT_EQ(s.Text(74, 24, 3), "0/6");
   EXPECT_GE(clock.NowMs() - start, 2000 + 1200);
   EXPECT_TRUE(terminal.CloseCalled());
-  const auto players = Players();
+  const auto players = StoredPlayers();
   ASSERT_EQ(players.size(), 1u);
   EXPECT_EQ(players[0].Name, "Pat");
 }
@@ -233,7 +221,7 @@ TEST_F(ShellTest, TourModeWithALocalDropFile) {
   EXPECT_EQ(session.player.Name, "TEST TOUR");
   EXPECT_EQ(session.config.TicketsPerDay, 99);
   // The real caller's record was created and stays as it was.
-  const auto players = Players();
+  const auto players = StoredPlayers();
   ASSERT_EQ(players.size(), 1u);
   EXPECT_EQ(players[0].Name, "Pat");
   EXPECT_EQ(players[0].BoothOpen[5], 0);

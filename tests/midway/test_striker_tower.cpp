@@ -4,12 +4,12 @@
 #include <iterator>
 
 #include "midway/high_striker.h"
-#include "tests/midway/booth_play_fixture.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway {
 namespace {
 
-using StrikerTower = BoothPlay;
+using StrikerTower = MidwayTest;
 
 TEST_F(StrikerTower, DrawnAsTheTable) {
   DrawStrikerTower(session);

@@ -6,7 +6,7 @@
 #include "midway/booths.h"
 #include "midway/mole_rules.h"
 #include "midway/tunes.h"
-#include "tests/midway/booth_play_fixture.h"
+#include "tests/midway/midway_fixture.h"
 
 namespace midway {
 namespace {
@@ -45,7 +45,7 @@ struct Mole {
   bool golden;
 };
 
-class WhackAMoleGame : public BoothPlay {
+class WhackAMoleGame : public MidwayTest {
  protected:
   // The moles the game will draw from a generator seeded with seed.
   static std::vector<Mole> MolesOf(uint64_t seed) {
