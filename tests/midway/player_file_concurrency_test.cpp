@@ -15,10 +15,11 @@
 namespace midway {
 namespace {
 
-// Real waits, but short, so contention happens for real and the test stays fast.
+// Real waits, shorter than the game's 100 ms so the test stays fast, yet long enough that 50
+// of them outlast any one access even on a slow, sanitized build: the lock is never given up.
 class ShortSleepClock : public testsupport::VirtualClock {
  public:
-  void SleepMs(int64_t) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+  void SleepMs(int64_t) override { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 };
 
 constexpr int kSharedNames = 40;
