@@ -9,6 +9,9 @@ namespace midway {
 void DrawStrikerTower(TSession& s);
 // Only the bell label at (36, 4), as the tower shows it when the bell is quiet.
 void DrawBellLabel(TSession& s);
+// Puts back what the tower shows at column 38 of a row once the meter has moved on, so the
+// meter climbing through the labels does not eat their letters.
+void RestoreTowerCell(TSession& s, int row);
 
 // How a meter runs: the booth's and Final Night's differ in pace, colours and the quit key.
 struct TSwingStyle {

@@ -32,7 +32,7 @@ int SwingMeter(TSession& s, const TSwingStyle& style) {
   while (true) {
     const int row = MeterRow(power);
     if (row != shownRow) {
-      if (shownRow != 0) common::WriteAt(kit, 38, shownRow, 0, " ");
+      if (shownRow != 0) RestoreTowerCell(s, shownRow);
       common::WriteAt(kit, 38, row, MeterColour(power, style), common::Glyph(219));
       shownRow = row;
     }

@@ -10,18 +10,41 @@ void DrawBellLabel(TSession& s) {
   common::WriteAt(s.kit, 36, 4, 14, Glyph(15) + " BELL " + Glyph(15));
 }
 
+namespace {
+
+struct TowerMark {
+  int row;
+  const char* text;  // from column 30, after the " NN - " mark
+  const char* value;
+};
+
+constexpr TowerMark kMarks[] = {{6, "RING IT!", " 95"},  {8, "MIGHTY", " 85"},
+                                {10, "STRONG", " 70"},   {12, "FAIRGOER", " 50"},
+                                {14, "SOFT SERVE", " 30"}, {16, "PUNY", " 10"}};
+
+std::string MarkLine(const TowerMark& m) {
+  return std::string(m.value) + " " + common::Glyph(196) + " " + m.text;
+}
+
+}  // namespace
+
+void RestoreTowerCell(TSession& s, int row) {
+  for (const TowerMark& m : kMarks) {
+    const std::string line = MarkLine(m);
+    if (m.row == row && line.size() > 8) {
+      common::WriteAt(s.kit, 38, row, 7, line.substr(8, 1));
+      return;
+    }
+  }
+  common::WriteAt(s.kit, 38, row, 0, " ");
+}
+
 void DrawStrikerTower(TSession& s) {
   using common::Glyph;
   doorkit::Kit& kit = s.kit;
   DrawBellLabel(s);
   common::WriteAt(kit, 38, 5, 8, Glyph(186));
-  const std::string mark = " " + Glyph(196) + " ";
-  common::WriteAt(kit, 30, 6, 7, " 95" + mark + "RING IT!");
-  common::WriteAt(kit, 30, 8, 7, " 85" + mark + "MIGHTY");
-  common::WriteAt(kit, 30, 10, 7, " 70" + mark + "STRONG");
-  common::WriteAt(kit, 30, 12, 7, " 50" + mark + "FAIRGOER");
-  common::WriteAt(kit, 30, 14, 7, " 30" + mark + "SOFT SERVE");
-  common::WriteAt(kit, 30, 16, 7, " 10" + mark + "PUNY");
+  for (const TowerMark& m : kMarks) common::WriteAt(kit, 30, m.row, 7, MarkLine(m));
   const std::string base{'\xDC', '\xDC', '\xDB', '\xDB', '\xDB', '\xDC', '\xDC'};
   common::WriteAt(kit, 34, 18, 6, base);
 }

@@ -1,6 +1,8 @@
 // The three rounds of Final Night, played with scripted keys in virtual time.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cstdio>
 
 #include "midway/final_night.h"
@@ -138,7 +140,13 @@ TEST_F(FinalRoundTest, ASwingAtTheTopRingsTheBell) {
   char shown[8];
   std::snprintf(shown, sizeof shown, "%3d", power);
   EXPECT_EQ(screen.Text(44, 11, 3), shown);
-  for (int row = meterRow + 1; row <= 17; ++row) EXPECT_EQ(screen.Text(38, row, 1), " ");
+  // Below the meter the tower is whole again: its labels keep their letters at column 38.
+  const std::map<int, std::string> towerAt38 = {{6, "N"},  {8, "G"},  {10, "R"},
+                                                {12, "I"}, {14, "F"}, {16, "N"}};
+  for (int row = meterRow + 1; row <= 17; ++row) {
+    const auto it = towerAt38.find(row);
+    EXPECT_EQ(screen.Text(38, row, 1), it == towerAt38.end() ? " " : it->second) << row;
+  }
 }
 
 TEST_F(FinalRoundTest, ASwingBelowTheBellAndKeysOtherThanSpaceIgnored) {
