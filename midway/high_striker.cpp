@@ -68,6 +68,7 @@ int HighStriker(TSession& s) {
     DrawBellLabel(s);
     common::WriteAt(kit, 4, 8, 0, std::string(60, ' '));
     common::WriteAt(kit, 4, 9, 0, std::string(60, ' '));
+    RestoreTowerRow(s, 8);  // the message line runs through the 85 mark
     best = std::max(best, power);
   }
   return best;

@@ -12,6 +12,8 @@ void DrawBellLabel(TSession& s);
 // Puts back what the tower shows at column 38 of a row once the meter has moved on, so the
 // meter climbing through the labels does not eat their letters.
 void RestoreTowerCell(TSession& s, int row);
+// Redraws the tower's mark on a row that a message line has blanked.
+void RestoreTowerRow(TSession& s, int row);
 
 // How a meter runs: the booth's and Final Night's differ in pace, colours and the quit key.
 struct TSwingStyle {

@@ -39,6 +39,12 @@ void RestoreTowerCell(TSession& s, int row) {
   common::WriteAt(s.kit, 38, row, 0, " ");
 }
 
+void RestoreTowerRow(TSession& s, int row) {
+  for (const TowerMark& m : kMarks) {
+    if (m.row == row) common::WriteAt(s.kit, 30, row, 7, MarkLine(m));
+  }
+}
+
 void DrawStrikerTower(TSession& s) {
   using common::Glyph;
   doorkit::Kit& kit = s.kit;

@@ -77,8 +77,14 @@ TEST_F(HighStrikerGame, ScoresTheBestOfThreeSwings) {
   EXPECT_EQ(HighStriker(session), 88);
   const auto screen = Screen();
   EXPECT_EQ(screen.Text(4, 6, 24), "Swing 3 of 3   Best: 88 ");
-  EXPECT_EQ(screen.Text(4, 8, 60), std::string(60, ' '));
+  // The message lines are clear again, and the tower is whole: the 85 mark that the message
+  // line runs through is back, and the meter left every label's letters in place.
+  EXPECT_EQ(screen.Text(4, 8, 26), std::string(26, ' '));
+  EXPECT_EQ(screen.Text(30, 8, 12), " 85 \u2500 MIGHTY");
+  EXPECT_EQ(screen.Text(42, 8, 22), std::string(22, ' '));
   EXPECT_EQ(screen.Text(4, 9, 60), std::string(60, ' '));
+  EXPECT_EQ(screen.Text(30, 12, 14), " 50 \u2500 FAIRGOER");
+  EXPECT_EQ(screen.Text(30, 14, 16), " 30 \u2500 SOFT SERVE");
   EXPECT_EQ(session.player.RangBell, 0);
   EXPECT_TRUE(screen.Contains("HIGH STRIKER"));
   EXPECT_EQ(screen.Find("Three swings. SPACE stops"), (testsupport::VirtualScreen::Position{5, 4}));
@@ -122,11 +128,13 @@ TEST_P(SwingJudged, MessageColourTuneAndBell) {
   EXPECT_EQ(screen.Fg(38, 4), c.bell ? 15 : 14);
   EXPECT_FALSE(PausedFor(800));
   EXPECT_EQ(session.player.RangBell, c.bell ? 1 : 0);
-  // After the pause the bell label is back and the message lines are blank.
+  // After the pause the bell label is back and the message lines are blank but for the
+  // tower's 85 mark.
   const auto after = Screen();
   EXPECT_EQ(after.Text(37, 4, 6), " BELL ");
   EXPECT_EQ(after.Fg(38, 4), 14);
-  EXPECT_EQ(after.Text(4, 8, 40), std::string(40, ' '));
+  EXPECT_EQ(after.Text(4, 8, 26), std::string(26, ' '));
+  EXPECT_EQ(after.Text(31, 8, 9), "85 \u2500 MIGH");
 }
 
 INSTANTIATE_TEST_SUITE_P(
