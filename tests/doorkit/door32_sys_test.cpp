@@ -5,27 +5,21 @@
 #include <string>
 
 #include "doorkit/drop_file.h"
+#include "tests/doorkit/drop_file_lines.h"
 
 namespace doorkit {
 namespace {
 
 // A DOOR32.SYS as a telnet BBS writes it, with some lines replaced.
 std::string Door32(const std::map<int, std::string>& replaced = {}) {
-  std::map<int, std::string> lines = {
+  const std::map<int, std::string> lines = {
       {1, "2"},  {2, "7"},          {3, "115200"}, {4, "Mystic BBS v1.12 A48"},
       {5, "42"}, {6, "John Smith"}, {7, "Sparky"}, {8, "20"},
       {9, "45"}, {10, "1"},         {11, "3"}};
-  for (const auto& [number, text] : replaced) lines[number] = text;
-  std::string text;
-  for (const auto& [number, line] : lines) text += line + "\r\n";
-  return text;
+  return DropFileText(lines, replaced);
 }
 
-TDoorDropInfo Parse(const std::string& text) {
-  TDoorDropInfo info;
-  ParseDropFile(DropFileKind::Door32Sys, text, info);
-  return info;
-}
+TDoorDropInfo Parse(const std::string& text) { return ParseAs(DropFileKind::Door32Sys, text); }
 
 TEST(Door32Sys, TelnetCaller) {
   const TDoorDropInfo info = Parse(Door32());

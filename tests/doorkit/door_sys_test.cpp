@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "doorkit/drop_file.h"
+#include "tests/doorkit/drop_file_lines.h"
 
 namespace doorkit {
 namespace {
@@ -71,11 +72,7 @@ std::string DoorSys(const std::map<int, std::string>& replaced = {}, size_t coun
   return text;
 }
 
-TDoorDropInfo Parse(const std::string& text) {
-  TDoorDropInfo info;
-  ParseDropFile(DropFileKind::DoorSys, text, info);
-  return info;
-}
+TDoorDropInfo Parse(const std::string& text) { return ParseAs(DropFileKind::DoorSys, text); }
 
 TEST(DoorSys, SerialCaller) {
   const TDoorDropInfo info = Parse(DoorSys());

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "doorkit/drop_file.h"
+#include "tests/doorkit/drop_file_lines.h"
 
 namespace doorkit {
 namespace {
 
 // A DORINFO1.DEF as an upper-casing BBS writes it, with some lines replaced.
 std::string Dorinfo(const std::map<int, std::string>& replaced = {}) {
-  std::map<int, std::string> lines = {{1, "THE JAMBOREE BBS"},
+  const std::map<int, std::string> lines = {{1, "THE JAMBOREE BBS"},
                                       {2, "JOHN"},
                                       {3, "SYSOP"},
                                       {4, "COM1"},
@@ -23,17 +24,10 @@ std::string Dorinfo(const std::map<int, std::string>& replaced = {}) {
                                       {11, "100"},
                                       {12, "45"},
                                       {13, "-1"}};
-  for (const auto& [number, text] : replaced) lines[number] = text;
-  std::string text;
-  for (const auto& [number, line] : lines) text += line + "\r\n";
-  return text;
+  return DropFileText(lines, replaced);
 }
 
-TDoorDropInfo Parse(const std::string& text) {
-  TDoorDropInfo info;
-  ParseDropFile(DropFileKind::DorinfoDef, text, info);
-  return info;
-}
+TDoorDropInfo Parse(const std::string& text) { return ParseAs(DropFileKind::DorinfoDef, text); }
 
 TEST(DorinfoDef, SerialCaller) {
   const TDoorDropInfo info = Parse(Dorinfo());
