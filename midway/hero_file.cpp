@@ -5,8 +5,10 @@
 
 #include "common/date_stamp.h"
 #include "common/lock_file.h"
+#include "common/name_match.h"
 #include "common/record_file.h"
 #include "common/record_io.h"
+#include "common/text.h"
 #include "midway/player_file.h"
 
 namespace midway {
@@ -19,6 +21,15 @@ constexpr size_t kName = 0;          // length byte + 35 characters
 constexpr size_t kEnding = 36;       // byte, 3 padding
 constexpr size_t kCompletedOn = 40;  // int32, then 16 reserved bytes
 }  // namespace offset
+
+// A completed caller's row: the trimmed name, the ending, the day of the win.
+TMidwayHero HeroOf(const TMidwayPlayer& player, int32_t completedOn) {
+  TMidwayHero hero;
+  hero.Name = std::string(common::CutName(common::Trim(player.Name)));
+  hero.Ending = player.Ending;
+  hero.CompletedOn = completedOn;
+  return hero;
+}
 
 }  // namespace
 
@@ -43,19 +54,51 @@ TMidwayHero DecodeHero(std::span<const uint8_t> bytes) {
   return hero;
 }
 
-void AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
-             int ending) {
-  TMidwayHero hero;
-  hero.Name = std::string(name);
-  hero.Ending = static_cast<uint8_t>(ending);
-  hero.CompletedOn = common::TodayStamp(clock);
-  const HeroBytes bytes = EncodeHero(hero);
-
-  common::LockGuard lock(LockPath(dir), clock);
+bool AddHeroHeld(const std::filesystem::path& dir, const TMidwayHero& hero) {
   common::RecordFile file(HeroFilePath(dir), kHeroRecordSize);
   file.Open(common::RecordOpen::ReadWriteCreate);
-  file.Write(file.Count(), bytes);
+  const int64_t count = file.Count();
+  if (count > 0) {
+    std::vector<uint8_t> all(static_cast<size_t>(count) * kHeroRecordSize);
+    file.Read(0, all);
+    for (int64_t index = 0; index < count; ++index) {
+      const std::span<const uint8_t> bytes(all.data() + index * kHeroRecordSize, kHeroRecordSize);
+      if (common::NamesMatch(hero.Name, common::GetName(bytes, offset::kName))) {
+        file.Close();
+        return false;
+      }
+    }
+  }
+  // At the next whole-record boundary: a torn last record is overwritten and the file healed.
+  file.Write(count, EncodeHero(hero));
   file.Close();
+  return true;
+}
+
+bool AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
+             int ending) {
+  TMidwayHero hero;
+  hero.Name = std::string(common::CutName(name));
+  hero.Ending = static_cast<uint8_t>(ending);
+  hero.CompletedOn = common::TodayStamp(clock);
+  common::LockGuard lock(LockPath(dir), clock);
+  return AddHeroHeld(dir, hero);
+}
+
+void SaveWinner(TSession& session) {
+  if (session.PlayerSlot < 0) return;
+  const TMidwayPlayer& player = session.player;
+  common::LockGuard lock(LockPath(session.dir), session.kit.GetClock());
+  WritePlayerHeld(session.dir, session.PlayerSlot, player);
+  AddHeroHeld(session.dir, HeroOf(player, player.CompletedOn));
+}
+
+void RestoreHeroRow(const std::filesystem::path& dir, doorkit::Clock& clock,
+                    const TMidwayPlayer& player) {
+  const int32_t completedOn =
+      player.CompletedOn > 0 ? player.CompletedOn : common::TodayStamp(clock);
+  common::LockGuard lock(LockPath(dir), clock);
+  AddHeroHeld(dir, HeroOf(player, completedOn));
 }
 
 int ReadHeroes(const std::filesystem::path& dir, doorkit::Clock& clock,
@@ -75,8 +118,8 @@ int ReadHeroes(const std::filesystem::path& dir, doorkit::Clock& clock,
   return static_cast<int>(count);
 }
 
-void AddHero(TSession& session, std::string_view name, int ending) {
-  AddHero(session.dir, session.kit.GetClock(), name, ending);
+bool AddHero(TSession& session, std::string_view name, int ending) {
+  return AddHero(session.dir, session.kit.GetClock(), name, ending);
 }
 
 int ReadHeroes(TSession& session, std::vector<TMidwayHero>& out) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "doorkit/clock.h"
+#include "midway/player_record.h"
 #include "midway/session.h"
 
 namespace midway {
@@ -32,15 +33,25 @@ HeroBytes EncodeHero(const TMidwayHero& hero);
 // bytes must be one whole record (60 bytes).
 TMidwayHero DecodeHero(std::span<const uint8_t> bytes);
 
-// Under the lock: appends a record with the name's first 35 bytes, the ending and today's
-// stamp; creates the file when it is missing.
-void AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
+// Appends the hero after the last whole record unless a hero of that name (NamesMatch) is
+// listed already; creates the file when it is missing. The caller holds the lock. True when
+// the row was added.
+bool AddHeroHeld(const std::filesystem::path& dir, const TMidwayHero& hero);
+// Under the lock: AddHeroHeld with the name's first 35 bytes, the ending and today's stamp.
+bool AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
              int ending);
+// A won Final Night, in one locked step: the caller's record written at PlayerSlot and their
+// hero row (trimmed name, Ending, CompletedOn) added unless listed. Nothing in tour mode.
+void SaveWinner(TSession& session);
+// Under the lock: the row of a completed season (CompletedOn, or today when it is 0) added
+// unless the hero list has it, for a win whose row never reached the file.
+void RestoreHeroRow(const std::filesystem::path& dir, doorkit::Clock& clock,
+                    const TMidwayPlayer& player);
 // Under the lock: the first 200 records into out; 0 when the file does not exist.
 int ReadHeroes(const std::filesystem::path& dir, doorkit::Clock& clock,
                std::vector<TMidwayHero>& out);
 
-void AddHero(TSession& session, std::string_view name, int ending);
+bool AddHero(TSession& session, std::string_view name, int ending);
 int ReadHeroes(TSession& session, std::vector<TMidwayHero>& out);
 
 }  // namespace midway

@@ -9,6 +9,7 @@
 #include "common/name_match.h"
 #include "common/record_file.h"
 #include "common/record_io.h"
+#include "midway/hero_file.h"
 #include "midway/player_rules.h"
 
 namespace midway {
@@ -36,6 +37,8 @@ constexpr size_t kCompletedOn = 152;     // int32
 constexpr size_t kMusicPref = 156;       // byte, 3 padding
 constexpr size_t kBoothPoints = 160;     // 6 x int32, then 8 reserved bytes
 }  // namespace offset
+
+constexpr int64_t kScanRecords = 1024;  // records read at a time when looking for a name
 
 }  // namespace
 
@@ -107,39 +110,49 @@ int32_t FindOrAddPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
   common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
   file.Open(common::RecordOpen::ReadWriteCreate);
   const int64_t count = file.Count();
-  PlayerBytes bytes{};
-  for (int64_t slot = 0; slot < count; ++slot) {
-    file.Read(slot, bytes);
-    TMidwayPlayer stored = DecodePlayer(bytes);
-    if (common::NamesMatch(name, stored.Name)) {
-      file.Close();
-      player = std::move(stored);
-      return static_cast<int32_t>(slot);
+  // Read in large pieces: a caller far down a big file is found in a few reads.
+  std::vector<uint8_t> chunk;
+  for (int64_t first = 0; first < count; first += kScanRecords) {
+    const int64_t records = std::min(kScanRecords, count - first);
+    chunk.resize(static_cast<size_t>(records) * kPlayerRecordSize);
+    file.Read(first, chunk);
+    for (int64_t i = 0; i < records; ++i) {
+      const std::span<const uint8_t> bytes(chunk.data() + i * kPlayerRecordSize, kPlayerRecordSize);
+      if (common::NamesMatch(name, common::GetName(bytes, 0))) {
+        file.Close();
+        player = DecodePlayer(bytes);
+        return static_cast<int32_t>(first + i);
+      }
     }
   }
   if (count >= INT32_MAX) throw std::runtime_error("jambplay.dat is full");
   TMidwayPlayer added;
   NewPlayer(added, name, common::TodayStamp(clock));
+  // At the next whole-record boundary: a torn last record is overwritten and the file healed.
   file.Write(count, EncodePlayer(added));
   file.Close();
   player = std::move(added);
   return static_cast<int32_t>(count);
 }
 
-void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
-                 const TMidwayPlayer& player) {
-  common::LockGuard lock(LockPath(dir), clock);
+void WritePlayerHeld(const std::filesystem::path& dir, int32_t slot, const TMidwayPlayer& player) {
   common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
   if (!file.Open(common::RecordOpen::ReadWrite)) {
     throw std::runtime_error("cannot save the player: jambplay.dat has disappeared");
   }
   // Writing past the end would leave a gap of empty records; the file has been replaced.
-  if (slot >= file.Count()) {
+  if (slot < 0 || slot >= file.Count()) {
     file.Close();
     throw std::runtime_error("cannot save the player: jambplay.dat is shorter than it was");
   }
   file.Write(slot, EncodePlayer(player));
   file.Close();
+}
+
+void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
+                 const TMidwayPlayer& player) {
+  common::LockGuard lock(LockPath(dir), clock);
+  WritePlayerHeld(dir, slot, player);
 }
 
 int ReadAllPlayers(const std::filesystem::path& dir, doorkit::Clock& clock,
@@ -163,6 +176,8 @@ void LoadPlayer(TSession& session, std::string_view name) {
   session.PlayerSlot = -1;
   session.PlayerSlot = FindOrAddPlayer(session.dir, clock, name, session.player);
   if (RollDay(session.player, common::TodayStamp(clock))) SavePlayer(session);
+  // A win whose hero row was lost (a kill or a failed append before the row was written).
+  if (session.player.SeasonComplete != 0) RestoreHeroRow(session.dir, clock, session.player);
 }
 
 void SavePlayer(TSession& session) {

@@ -30,10 +30,12 @@ TMidwayPlayer DecodePlayer(std::span<const uint8_t> bytes);
 // A first visit: everything 0, the name's first 35 bytes as given, LastDay today, booth 1 open.
 void NewPlayer(TMidwayPlayer& player, std::string_view name, int32_t today);
 
-// Under the lock: the first record whose name matches into player, or a new record appended.
-// Returns the record number. Creates the file when it is missing.
+// Under the lock: the first record whose name matches into player, or a new record appended
+// (after the last whole record). Returns the record number. Creates the file when it is missing.
 int32_t FindOrAddPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
                         std::string_view name, TMidwayPlayer& player);
+// The whole record at slot, which must already be in the file; the caller holds the lock.
+void WritePlayerHeld(const std::filesystem::path& dir, int32_t slot, const TMidwayPlayer& player);
 // Under the lock: the whole record at slot, which must already be in the file.
 void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
                  const TMidwayPlayer& player);
@@ -41,7 +43,8 @@ void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_
 int ReadAllPlayers(const std::filesystem::path& dir, doorkit::Clock& clock,
                    std::vector<TMidwayPlayer>& out);
 
-// Finds or creates the caller's record, sets PlayerSlot, then applies the day rollover.
+// Finds or creates the caller's record, sets PlayerSlot, then applies the day rollover; a
+// completed season missing from the hero list gets its row back.
 void LoadPlayer(TSession& session, std::string_view name);
 // Writes the record at PlayerSlot; nothing when PlayerSlot is negative (tour mode).
 void SavePlayer(TSession& session);

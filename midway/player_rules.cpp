@@ -1,20 +1,13 @@
 #include "midway/player_rules.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "common/counters.h"
 #include "midway/player_file.h"
 
 namespace midway {
 
-namespace {
-
-int32_t Clamp32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
+using common::Clamp32;
 
 bool RollDay(TMidwayPlayer& player, int32_t today) {
   if (player.LastDay == today) return false;

@@ -85,6 +85,12 @@ int RunMidway(TSession& s, const std::vector<std::string>& args) {
       kit.KitShutdown();
       return 0;
     }
+    if (common::Trim(kit.DropInfo.UserName).empty()) {
+      // Nobody to keep a record for: no file is touched.
+      kit.KitWriteLn("Could not determine who you are. Check the drop file.");
+      kit.KitShutdown();
+      return 0;
+    }
     s.config = LoadConfig(s.dir);
     LoadPlayer(s, kit.DropInfo.UserName);
     s.MusicOn = s.config.MusicAllowed && s.player.MusicPref == 1;
