@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/counters.h"
+#include "common/player_rules.h"
 #include "common/screen_kit.h"
 #include "midway/booths.h"
 #include "midway/player_file.h"

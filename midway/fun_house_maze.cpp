@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/counters.h"
+#include "common/player_rules.h"
 #include "common/date_stamp.h"
 #include "common/screen_kit.h"
 #include "midway/booths.h"

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/lock_file.h"
 #include "doorkit/clock.h"
 #include "midway/player_record.h"
 #include "midway/session.h"
@@ -33,13 +34,14 @@ HeroBytes EncodeHero(const TMidwayHero& hero);
 // bytes must be one whole record (60 bytes).
 TMidwayHero DecodeHero(std::span<const uint8_t> bytes);
 
-// Appends the hero after the last whole record unless a hero of that name (NamesMatch) is
-// listed already; creates the file when it is missing. The caller holds the lock. True when
-// the row was added.
-bool AddHeroHeld(const std::filesystem::path& dir, const TMidwayHero& hero);
-// Under the lock: AddHeroHeld with the name's first 35 bytes, the ending and today's stamp.
+// Under the lock: a record with the name's first 35 bytes, the ending and today's stamp,
+// appended unless a hero of that name (NamesMatch) is listed already, so no caller is listed
+// twice. Creates the file when it is missing. True when the row was added.
 bool AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
              int ending);
+// The same for a whole hero record, inside a locked step the caller holds.
+bool AddHero(const std::filesystem::path& dir, const common::LockGuard& held,
+             const TMidwayHero& hero);
 // A won Final Night, in one locked step: the caller's record written at PlayerSlot and their
 // hero row (trimmed name, Ending, CompletedOn) added unless listed. Nothing in tour mode.
 void SaveWinner(TSession& session);

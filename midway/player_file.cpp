@@ -1,14 +1,12 @@
 #include "midway/player_file.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "common/date_stamp.h"
-#include "common/lock_file.h"
 #include "common/name_match.h"
-#include "common/record_file.h"
 #include "common/record_io.h"
+#include "common/season_file.h"
 #include "midway/hero_file.h"
 #include "midway/player_rules.h"
 
@@ -37,8 +35,6 @@ constexpr size_t kCompletedOn = 152;     // int32
 constexpr size_t kMusicPref = 156;       // byte, 3 padding
 constexpr size_t kBoothPoints = 160;     // 6 x int32, then 8 reserved bytes
 }  // namespace offset
-
-constexpr int64_t kScanRecords = 1024;  // records read at a time when looking for a name
 
 }  // namespace
 
@@ -104,71 +100,42 @@ void NewPlayer(TMidwayPlayer& player, std::string_view name, int32_t today) {
   player.BoothOpen[0] = 1;
 }
 
-int32_t FindOrAddPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
-                        std::string_view name, TMidwayPlayer& player) {
-  common::LockGuard lock(LockPath(dir), clock);
-  common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
-  file.Open(common::RecordOpen::ReadWriteCreate);
-  const int64_t count = file.Count();
-  // Read in large pieces: a caller far down a big file is found in a few reads.
-  std::vector<uint8_t> chunk;
-  for (int64_t first = 0; first < count; first += kScanRecords) {
-    const int64_t records = std::min(kScanRecords, count - first);
-    chunk.resize(static_cast<size_t>(records) * kPlayerRecordSize);
-    file.Read(first, chunk);
-    for (int64_t i = 0; i < records; ++i) {
-      const std::span<const uint8_t> bytes(chunk.data() + i * kPlayerRecordSize, kPlayerRecordSize);
-      if (common::NamesMatch(name, common::GetName(bytes, 0))) {
-        file.Close();
-        player = DecodePlayer(bytes);
-        return static_cast<int32_t>(first + i);
-      }
-    }
-  }
-  if (count >= INT32_MAX) throw std::runtime_error("jambplay.dat is full");
-  TMidwayPlayer added;
-  NewPlayer(added, name, common::TodayStamp(clock));
-  // At the next whole-record boundary: a torn last record is overwritten and the file healed.
-  file.Write(count, EncodePlayer(added));
-  file.Close();
-  player = std::move(added);
-  return static_cast<int32_t>(count);
+namespace {
+
+common::TSeasonFile PlayerFile(const std::filesystem::path& dir) {
+  return {PlayerFilePath(dir), LockPath(dir), "", kPlayerRecordSize};
 }
 
-void WritePlayerHeld(const std::filesystem::path& dir, int32_t slot, const TMidwayPlayer& player) {
-  common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
-  if (!file.Open(common::RecordOpen::ReadWrite)) {
-    throw std::runtime_error("cannot save the player: jambplay.dat has disappeared");
-  }
-  // Writing past the end would leave a gap of empty records; the file has been replaced.
-  if (slot < 0 || slot >= file.Count()) {
-    file.Close();
-    throw std::runtime_error("cannot save the player: jambplay.dat is shorter than it was");
-  }
-  file.Write(slot, EncodePlayer(player));
-  file.Close();
+}  // namespace
+
+int32_t FindOrAddPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
+                        std::string_view name, TMidwayPlayer& player) {
+  TMidwayPlayer added;
+  NewPlayer(added, name, common::TodayStamp(clock));
+  const common::TFoundRecord found =
+      common::FindOrAddRecord(PlayerFile(dir), clock, name, EncodePlayer(added));
+  player = DecodePlayer(found.Bytes);
+  return static_cast<int32_t>(found.Slot);
 }
 
 void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
                  const TMidwayPlayer& player) {
-  common::LockGuard lock(LockPath(dir), clock);
-  WritePlayerHeld(dir, slot, player);
+  common::WriteRecordAt(PlayerFile(dir), clock, slot, EncodePlayer(player));
+}
+
+void WritePlayer(const std::filesystem::path& dir, const common::LockGuard& held, int32_t slot,
+                 const TMidwayPlayer& player) {
+  common::WriteRecordAt(PlayerFile(dir), held, slot, EncodePlayer(player));
 }
 
 int ReadAllPlayers(const std::filesystem::path& dir, doorkit::Clock& clock,
                    std::vector<TMidwayPlayer>& out) {
   out.clear();
-  common::LockGuard lock(LockPath(dir), clock);
-  common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
-  if (!file.Open(common::RecordOpen::ReadOnly)) return 0;
-  const int64_t count = std::min<int64_t>(file.Count(), kMaxBoardPlayers);
-  PlayerBytes bytes{};
-  for (int64_t slot = 0; slot < count; ++slot) {
-    file.Read(slot, bytes);
+  for (const common::RecordBytes& bytes :
+       common::ReadRecords(PlayerFile(dir), clock, kMaxBoardPlayers)) {
     out.push_back(DecodePlayer(bytes));
   }
-  file.Close();
-  return static_cast<int>(count);
+  return static_cast<int>(out.size());
 }
 
 void LoadPlayer(TSession& session, std::string_view name) {

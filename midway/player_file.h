@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/lock_file.h"
 #include "doorkit/clock.h"
 #include "midway/player_record.h"
 #include "midway/player_rules.h"  // the ticket and career rules come with the file
@@ -34,10 +35,11 @@ void NewPlayer(TMidwayPlayer& player, std::string_view name, int32_t today);
 // (after the last whole record). Returns the record number. Creates the file when it is missing.
 int32_t FindOrAddPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
                         std::string_view name, TMidwayPlayer& player);
-// The whole record at slot, which must already be in the file; the caller holds the lock.
-void WritePlayerHeld(const std::filesystem::path& dir, int32_t slot, const TMidwayPlayer& player);
-// Under the lock: the whole record at slot, which must already be in the file.
+// Under the lock: the whole record at slot, which must already be in the file; the second
+// form inside a locked step the caller holds.
 void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
+                 const TMidwayPlayer& player);
+void WritePlayer(const std::filesystem::path& dir, const common::LockGuard& held, int32_t slot,
                  const TMidwayPlayer& player);
 // Under the lock: the first 200 records into out; 0 when the file does not exist.
 int ReadAllPlayers(const std::filesystem::path& dir, doorkit::Clock& clock,

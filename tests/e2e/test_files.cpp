@@ -100,11 +100,7 @@ TEST(NoName, ACallerTheDropFileDoesNotNameIsRefused) {
   EXPECT_EQ(door.WaitExit(), 0) << door.Log();
   EXPECT_TRUE(door.Screen().Contains("Could not determine who you are. Check the drop file."))
       << door.Screen().Dump();
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(door.Dir())) {
-    files.push_back(entry.path().filename().string());
-  }
-  EXPECT_EQ(files, std::vector<std::string>{"DOOR32.SYS"});
+  EXPECT_EQ(FilesIn(door), std::vector<std::string>{"DOOR32.SYS"});
 }
 
 }  // namespace
