@@ -9,7 +9,10 @@
 #include <string>
 
 #include "bench/bench_kit.h"
+#include "common/name_match.h"
 #include "common/random.h"
+#include "common/record_file.h"
+#include "common/record_io.h"
 #include "midway/player_file.h"
 #include "midway/session.h"
 
@@ -56,5 +59,24 @@ void LoadPlayerLastOf100000(benchmark::State& state) {
   if (session.PlayerSlot != kCallers - 1) state.SkipWithError("the last caller was not found");
 }
 BENCHMARK(LoadPlayerLastOf100000)->Unit(benchmark::kMillisecond);
+
+// For comparison, the way the file used to be searched: one seek and one read per record.
+void RecordAtATimeLastOf100000(benchmark::State& state) {
+  static const DoorDir dir;
+  const std::string last = "caller" + std::to_string(kCallers - 1);
+  for (auto _ : state) {
+    common::RecordFile file(midway::PlayerFilePath(dir.Path()), midway::kPlayerRecordSize);
+    file.Open(common::RecordOpen::ReadOnly);
+    const int64_t count = file.Count();
+    midway::PlayerBytes bytes{};
+    int64_t found = -1;
+    for (int64_t slot = 0; slot < count && found < 0; ++slot) {
+      file.Read(slot, bytes);
+      if (common::NamesMatch(last, common::GetName(bytes, 0))) found = slot;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(RecordAtATimeLastOf100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
