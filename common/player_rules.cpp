@@ -38,7 +38,8 @@ int32_t SumClamped(std::span<const int32_t> values) {
 }
 
 int CountTrue(std::span<const uint8_t> flags) {
-  return static_cast<int>(std::count_if(flags.begin(), flags.end(), [](uint8_t b) { return b != 0; }));
+  return static_cast<int>(
+      std::count_if(flags.begin(), flags.end(), [](uint8_t b) { return b != 0; }));
 }
 
 }  // namespace common
