@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/lock_file_os.h"
 #include "tests/common/file_test_support.h"
@@ -85,6 +86,36 @@ TEST_F(LockFileTest, AHolderThatLivesPastTheWaitIsNeverBroken) {
   EXPECT_FALSE(fs::exists(path));
   LockGuard next(path, clock);
   EXPECT_EQ(clock.NowMs(), kLockAttempts * kLockRetryMs);
+}
+
+// Processes that each add one to a number in a file, many times, under the lock: not one
+// addition is lost, so no two of them ever held the lock at once.
+TEST_F(LockFileTest, ManyProcessesNeverHoldTheLockAtOnce) {
+  constexpr int kProcesses = 6, kAdditions = 25;
+  const fs::path counter = dir / "counter";
+  testfiles::WriteFile(counter, "0");
+  std::vector<pid_t> children;
+  {
+    testlocks::Barrier barrier;
+    for (int p = 0; p < kProcesses; ++p) {
+      children.push_back(barrier.Spawn([&] {
+        try {
+          testlocks::PatientClock patient;
+          for (int i = 0; i < kAdditions; ++i) {
+            LockGuard guard(path, patient, "lock\n");
+            const int value = std::stoi(testfiles::ReadFile(counter));
+            testfiles::WriteFile(counter, std::to_string(value + 1));
+          }
+          return 0;
+        } catch (...) {
+          return 2;
+        }
+      }));
+    }
+  }
+  for (pid_t child : children) EXPECT_EQ(testlocks::Reap(child), 0);
+  EXPECT_EQ(testfiles::ReadFile(counter), std::to_string(kProcesses * kAdditions));
+  EXPECT_FALSE(fs::exists(path));
 }
 
 // A node killed during a file access leaves its lock behind: the next access takes it over

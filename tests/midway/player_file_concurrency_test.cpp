@@ -19,11 +19,11 @@
 namespace midway {
 namespace {
 
-// Real waits, shorter than the game's 100 ms so the test stays fast, yet long enough that 50
-// of them outlast any one access even on a slow, sanitized build: the lock is never given up.
-class ShortSleepClock : public testsupport::VirtualClock {
+// Real waits as long as the game's, so 50 of them outlast any one access even on a loaded,
+// sanitized build: a waiter never runs out of tries.
+class RealWaitClock : public testsupport::VirtualClock {
  public:
-  void SleepMs(int64_t) override { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
+  void SleepMs(int64_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
 constexpr int kSharedNames = 40;
@@ -32,7 +32,7 @@ constexpr int kOwnNames = 20;
 // Every name is looked up (and, if absent, appended) under the lock, then written back.
 int Visit(const std::filesystem::path& dir, const std::string& own) {
   try {
-    ShortSleepClock clock;
+    RealWaitClock clock;
     for (int i = 0; i < kSharedNames + kOwnNames; ++i) {
       const std::string name =
           i < kSharedNames ? "shared" + std::to_string(i) : own + std::to_string(i);

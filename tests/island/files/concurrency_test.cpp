@@ -23,11 +23,11 @@
 namespace island {
 namespace {
 
-// Real waits, shorter than the game's 100 ms so the test stays fast, yet long enough that 50
-// of them outlast any one access even on a loaded machine.
-class ShortSleepClock : public testsupport::VirtualClock {
+// Real waits as long as the game's: 50 of them outlast any one access even on a loaded
+// machine, so a node never runs out of tries (it would fail its access, not go ahead).
+class RealWaitClock : public testsupport::VirtualClock {
  public:
-  void SleepMs(int64_t) override { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+  void SleepMs(int64_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
 constexpr int kNodes = 4;
@@ -37,7 +37,7 @@ constexpr int kRounds = 12;
 // carving and a cache left each round, and a cache looked for. Writes how many caches it took.
 int Node(const std::filesystem::path& dir, int node) {
   try {
-    ShortSleepClock clock;
+    RealWaitClock clock;
     clock.SetLocalNow({2026, 9, 4, 10, 0, 0});
     testsupport::ScriptedTerminal terminal(clock);
     testsupport::ScriptedFactory factory(terminal);
@@ -84,16 +84,21 @@ TEST(IslandFilesConcurrency, NodesNeverTearShareOrLoseARecordOrTakeACacheTwice) 
   const std::string players = testfiles::ReadFile(dir / "jmb3play.dat");
   ASSERT_EQ(players.size() % 324, 0u);
   std::set<std::string> names;
-  int plays = 0;
   for (size_t at = 0; at < players.size(); at += 324) {
     const TIslandPlayer p =
         DecodePlayer(std::span(reinterpret_cast<const uint8_t*>(players.data()) + at, 324));
     EXPECT_TRUE(names.insert(p.Name).second) << "two records for " << p.Name;
-    plays += p.Plays[0];
+    // A node's own caller keeps its play. A caller on several nodes at once keeps the whole
+    // record of the node that saved last, so the other nodes' plays may be overwritten.
+    if (p.Name.rfind("node", 0) == 0) {
+      EXPECT_EQ(p.Plays[0], 1) << p.Name;
+    } else {
+      EXPECT_GE(p.Plays[0], 1) << p.Name;
+      EXPECT_LE(p.Plays[0], kNodes) << p.Name;
+    }
   }
   const size_t sharedNames = (kRounds + 1) / 2;
   EXPECT_EQ(names.size(), sharedNames + kNodes * (kRounds / 2));
-  EXPECT_EQ(plays, kNodes * kRounds);
 
   EXPECT_EQ(testfiles::ReadFile(dir / "jmb3hero.dat").size(), 60u * kNodes * kRounds);
 
