@@ -5,6 +5,7 @@
 #include "midway/board_text.h"
 #include "midway/booths.h"
 #include "midway/screen.h"
+#include "midway/shell.h"
 #include "midway/text_format.h"
 
 namespace midway {
@@ -70,7 +71,7 @@ void ShowHighScores(TSession& s, std::span<const TMidwayPlayer> players) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
   common::WriteCentered(kit, 1, 14, common::Glyph(15) + " MIDWAY HIGH SCORES " + common::Glyph(15));
-  common::WriteCentered(kit, 2, 8, "SEASON ONE at " + s.config.BbsName);
+  WriteCenteredWithName(kit, 2, 8, "SEASON ONE at ", s.config.BbsName, "");
   common::WriteCentered(kit, 3, 8, "best score - ties broken by career average (~)");
   for (int booth = 1; booth <= kBooths; ++booth) {
     const PanelPlace& place = kPanels[booth - 1];

@@ -1,7 +1,7 @@
 #include "midway/shell.h"
 
 #include <cctype>
-#include <iostream>
+#include <algorithm>
 
 #include "common/screen_kit.h"
 #include "common/text.h"
@@ -14,10 +14,12 @@
 namespace midway {
 
 void WriteCenteredWithName(doorkit::Kit& kit, int row, int colour, std::string_view before,
-                           std::string_view name, std::string_view after) {
-  const std::string whole = std::string(before) + std::string(name) + std::string(after);
+                           std::string_view name, std::string_view after, int room) {
+  const int left = room - static_cast<int>(before.size() + after.size());
+  const std::string shown = common::Printable(name, static_cast<size_t>(std::max(left, 0)));
+  const std::string whole = std::string(before) + shown + std::string(after);
   common::WriteAt(kit, common::CenteredColumn(whole), row, colour, before);
-  kit.KitWriteLiteral(name);
+  kit.KitWriteLiteral(shown);
   kit.KitWrite(after);
 }
 
@@ -56,7 +58,7 @@ void RefuseNoAnsi(doorkit::Kit& kit) {
 
 // A file the visit cannot do without failed: say so briefly and end the visit.
 void ReportFileError(doorkit::Kit& kit, const std::exception& e) {
-  std::cerr << "midway: " << e.what() << '\n';
+  kit.Log(e.what());
   if (!kit.Connected()) return;
   try {
     kit.KitWriteLn("");
@@ -74,6 +76,7 @@ void ReportFileError(doorkit::Kit& kit, const std::exception& e) {
 int RunMidway(TSession& s, const std::vector<std::string>& args) {
   doorkit::Kit& kit = s.kit;
   kit.ProgramName = kProgramName;
+  kit.LogPath = s.dir / kLogFile;
   kit.Hooks.LocalLogin = [&kit] { LocalLoginHook(kit); };
   kit.Hooks.Option = [&s](char letter, const std::string&) {
     if (std::toupper(static_cast<unsigned char>(letter)) == 'T') s.TourMode = true;

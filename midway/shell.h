@@ -9,6 +9,8 @@
 namespace midway {
 
 inline constexpr const char* kCreditLine = "a Jamboree of the BBS door scene";
+// The sysop's diagnostics log in the door directory.
+inline constexpr const char* kLogFile = "midway.log";
 
 // Runs a whole visit on a kit that has not started yet; returns the exit status.
 int RunMidway(TSession& s, const std::vector<std::string>& args);
@@ -19,8 +21,9 @@ void GoodbyeScreen(TSession& s);
 // Forces the tour's in-memory record (never saved).
 void ApplyTourMode(TSession& s);
 
-// A centred line whose middle part is a name shown literally (no colour codes).
+// A centred line whose middle part is a name shown literally (no colour codes, no control
+// bytes), cut so that the whole line fits in room columns (a row, or the inside of a box).
 void WriteCenteredWithName(doorkit::Kit& kit, int row, int colour, std::string_view before,
-                           std::string_view name, std::string_view after);
+                           std::string_view name, std::string_view after, int room = 80);
 
 }  // namespace midway
