@@ -239,9 +239,13 @@ void Kit::KitDelay(int64_t ms) {
 }
 
 bool Kit::PauseUntil(int64_t deadline) {
-  if (!connection_ || closed_) return false;
+  if (connection_ && closed_) return false;
   const int64_t left = deadline - clock_.NowMs();
   if (left <= 0) return true;
+  if (!connection_) {
+    clock_.SleepMs(left);  // no caller to lose
+    return true;
+  }
   if (!connection_->Pause(left, clock_)) closed_ = true;
   return !closed_;
 }

@@ -2,10 +2,9 @@
 
 #include "common/screen_kit.h"
 #include "common/text.h"
-#include "midway/board_text.h"
+#include "common/name_text.h"
 #include "midway/booths.h"
 #include "midway/screen.h"
-#include "midway/shell.h"
 #include "midway/text_format.h"
 
 namespace midway {
@@ -60,7 +59,7 @@ void DrawScorePanel(TSession& s, int booth, int column, int row,
   for (size_t k = 0; k < rows.size(); ++k) {
     const int y = row + 2 + static_cast<int>(k);
     common::WriteAt(kit, column, y, 7, std::to_string(k + 1) + ". ");
-    WriteNameAt(kit, column + 3, y, 7, rows[k].Name, kNameWidth);
+    common::WriteNameAt(kit, column + 3, y, 7, rows[k].Name, kNameWidth);
     common::WriteAt(kit, column + 20, y, 11, FormatText("%5d", rows[k].Best));
     common::WriteAt(kit, column + 26, y, 8, FormatText("~%d", rows[k].Average));
   }
@@ -71,7 +70,7 @@ void ShowHighScores(TSession& s, std::span<const TMidwayPlayer> players) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
   common::WriteCentered(kit, 1, 14, common::Glyph(15) + " MIDWAY HIGH SCORES " + common::Glyph(15));
-  WriteCenteredWithName(kit, 2, 8, "SEASON ONE at ", s.config.BbsName, "");
+  common::WriteCenteredWithName(kit, 2, 8, "SEASON ONE at ", s.config.BbsName, "");
   common::WriteCentered(kit, 3, 8, "best score - ties broken by career average (~)");
   for (int booth = 1; booth <= kBooths; ++booth) {
     const PanelPlace& place = kPanels[booth - 1];

@@ -231,6 +231,10 @@ TEST_F(KitTest, APauseEndsWhenTheCallerHangsUp) {
 // The clock the game hands to its file locks: a lock wait ends the visit once the caller is
 // gone, instead of waiting out another node's lock.
 TEST_F(KitTest, ALockWaitEndsTheVisitWhenTheCallerHangsUp) {
+  // Before any caller is attached (a file access in a tool or a test): an ordinary sleep.
+  const int64_t before = clock_.NowMs();
+  kit_.GetClock().SleepMs(100);
+  EXPECT_EQ(clock_.NowMs() - before, 100);
   Start();
   terminal_.HangUpWhenDone(false);
   Clock& clock = kit_.GetClock();
