@@ -1,6 +1,8 @@
 // The POSIX line under a caller who misbehaves, over a real socket pair: output that cannot go
 // gives up at its deadline, a pause ends when the line closes, and keys typed during a pause
 // are still read afterwards.
+#include "doorkit/fd_connection_posix.h"
+
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <chrono>
 #include <string>
 
-#include "doorkit/fd_connection_posix.h"
 #include "doorkit/clock.h"
 
 namespace doorkit {

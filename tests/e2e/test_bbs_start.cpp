@@ -56,8 +56,7 @@ TEST_P(NotASocket, IsRefusedAndNothingIsPlayed) {
       RunProgram(kMidway, {.args = {"-N1", std::string("-S") + GetParam()}, .workDir = dir.path()});
   ASSERT_TRUE(result.exitStatus.has_value());
   EXPECT_NE(*result.exitStatus, 0);
-  EXPECT_NE(result.out.find(std::string("  Invalid comm number: ") + GetParam()),
-            std::string::npos)
+  EXPECT_NE(result.out.find(std::string("  Invalid comm number: ") + GetParam()), std::string::npos)
       << result.out;
   EXPECT_FALSE(std::filesystem::exists(dir / "jambplay.dat"));
 }
@@ -66,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Handles, NotASocket, ::testing::Values("1", "2", "3", "
 
 TEST(BbsStart, HandleMinusOneTellsTheSysopToAddX) {
   testfiles::TempDir dir;
-  testfiles::WriteFile(dir / "DOOR32.SYS",
-                       "2\r\n-1\r\n38400\r\nTest BBS\r\n1\r\nPat\r\nPat\r\n100\r\n60\r\n1\r\n1\r\n");
+  testfiles::WriteFile(
+      dir / "DOOR32.SYS",
+      "2\r\n-1\r\n38400\r\nTest BBS\r\n1\r\nPat\r\nPat\r\n100\r\n60\r\n1\r\n1\r\n");
   const ProgramResult result =
       RunProgram(kMidway, {.args = {"-D", (dir / "DOOR32.SYS").string()}, .workDir = dir.path()});
   EXPECT_NE(result.out.find("  Invalid comm number: -1"), std::string::npos) << result.out;
@@ -78,12 +78,12 @@ TEST(BbsStart, HandleMinusOneTellsTheSysopToAddX) {
 TEST(BbsStart, DiagnosticsGoToTheLogInTheDoorDirectory) {
   testfiles::TempDir dir;
   std::filesystem::create_directory(dir / "jambplay.dat");  // a file the visit cannot open
-  testfiles::WriteFile(dir / "DOOR32.SYS",
-                       "0\r\n-1\r\n38400\r\nTest BBS\r\n1\r\nPat\r\nPat\r\n100\r\n60\r\n1\r\n7\r\n");
+  testfiles::WriteFile(
+      dir / "DOOR32.SYS",
+      "0\r\n-1\r\n38400\r\nTest BBS\r\n1\r\nPat\r\nPat\r\n100\r\n60\r\n1\r\n7\r\n");
   const ProgramResult result = RunProgram(
-      kMidway, {.args = {"-X", "-D" + (dir / "DOOR32.SYS").string()},
-                .input = "  ",
-                .workDir = dir.path()});
+      kMidway,
+      {.args = {"-X", "-D" + (dir / "DOOR32.SYS").string()}, .input = "  ", .workDir = dir.path()});
   ASSERT_TRUE(result.exitStatus.has_value());
   EXPECT_NE(*result.exitStatus, 0);
   // Standard output is the caller's line under -X: no diagnostics there or on standard error.

@@ -50,7 +50,9 @@ TEST(HostileCaller, AStraySubnegotiationLeavesTheKeysWorking) {
   ASSERT_TRUE(door.ReadUntil(Shows({"[Q] Leave the midway"}))) << door.Screen().Dump();
   std::string flood;
   for (int i = 0; i < 3000; ++i) flood += "\xff\xfc\x01";  // IAC WONT ECHO
-  flood += "\xff\xfa\x18" "ANSI-BBS";                       // IAC SB TTYPE ... and no IAC SE
+  flood +=
+      "\xff\xfa\x18"
+      "ANSI-BBS";  // IAC SB TTYPE ... and no IAC SE
   door.Send(flood);
   std::this_thread::sleep_for(800ms);
   door.Send("q");

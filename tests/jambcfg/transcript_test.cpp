@@ -51,12 +51,11 @@ Choice: )";
   const std::string others = kSeasonTwoAbsent + kSeasonThreeAbsent;
   const std::string heading = "Season One  (jamb.cfg)";
   const std::string absentNote = "  (not present, will be created if edited)";
-  EXPECT_EQ(run.Output,
-            firstMenu + SeasonMenu(heading + absentNote, "8", "On") +
-                kTicketsPromptOne + "8]: " + "  TICKETS=12\n" +
-                SeasonMenu(heading + " *" + absentNote, "12", "On") +
-                Main(editedOne + others, true) + "\n  Created " + dir_.Full("jamb.cfg") + "\n\n" +
-                Main(savedOne + others));
+  EXPECT_EQ(run.Output, firstMenu + SeasonMenu(heading + absentNote, "8", "On") +
+                            kTicketsPromptOne + "8]: " + "  TICKETS=12\n" +
+                            SeasonMenu(heading + " *" + absentNote, "12", "On") +
+                            Main(editedOne + others, true) + "\n  Created " +
+                            dir_.Full("jamb.cfg") + "\n\n" + Main(savedOne + others));
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(dir_.Names(), std::vector<std::string>{"jamb.cfg"});
   EXPECT_EQ(
@@ -251,8 +250,12 @@ TEST_F(TranscriptTest, EachSeasonsTicketRange) {
 
 // What a file holds is shown, never played on the sysop's terminal, and a long value is cut.
 TEST_F(TranscriptTest, ValuesShowControlBytesVisiblyAndLongOnesCut) {
-  dir_.Write("jamb.cfg", "BBSNAME=Evil\x1b[2J\x07" "BBS\nTICKETS=" + std::string(1'000'000, '9') +
-                             "\nMUSIC=\x1b]0;pwned\x07" "!\n");
+  dir_.Write("jamb.cfg",
+             "BBSNAME=Evil\x1b[2J\x07"
+             "BBS\nTICKETS=" +
+                 std::string(1'000'000, '9') +
+                 "\nMUSIC=\x1b]0;pwned\x07"
+                 "!\n");
   const TRun run = Run("1\nX\nQ\n");
   EXPECT_EQ(run.Output.find('\x1b'), std::string::npos);
   EXPECT_EQ(run.Output.find('\x07'), std::string::npos);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "doorkit/session_end.h"
@@ -30,9 +30,9 @@ void ExpectTowerWhole(const testsupport::VirtualScreen& screen, int blockRow, bo
     EXPECT_EQ(screen.Cp437At(38, 5), 186) << "the bell post";
     EXPECT_EQ(screen.Fg(38, 5), 8);
   }
-  const std::pair<int, const char*> marks[] = {{6, " 95 \u2500 RING IT!"}, {8, " 85 \u2500 MIGHTY"},
-                                               {10, " 70 \u2500 STRONG"},   {12, " 50 \u2500 FAIRGOER"},
-                                               {14, " 30 \u2500 SOFT SERVE"}, {16, " 10 \u2500 PUNY"}};
+  const std::pair<int, const char*> marks[] = {
+      {6, " 95 \u2500 RING IT!"},  {8, " 85 \u2500 MIGHTY"},      {10, " 70 \u2500 STRONG"},
+      {12, " 50 \u2500 FAIRGOER"}, {14, " 30 \u2500 SOFT SERVE"}, {16, " 10 \u2500 PUNY"}};
   for (const auto& [row, text] : marks) {
     if (row == blockRow) continue;
     EXPECT_EQ(screen.Text(30, row, static_cast<int>(std::string(text).size()) - 2), text)

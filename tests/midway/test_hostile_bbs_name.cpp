@@ -34,8 +34,8 @@ const NameCase kNames[] = {
 class HostileBbsName : public FinaleTest, public ::testing::WithParamInterface<NameCase> {
  protected:
   HostileBbsName() {
-    std::ofstream(dir.path() / "jamb.cfg", std::ios::binary) << "BBSNAME=" << GetParam().value
-                                                             << "\n";
+    std::ofstream(dir.path() / "jamb.cfg", std::ios::binary)
+        << "BBSNAME=" << GetParam().value << "\n";
     session.config = LoadConfig(dir.path());
     terminal.Key("x");
   }

@@ -29,10 +29,10 @@ struct DoorOptions {
   int socketFd = 5;  // the descriptor the program inherits, named in the drop file
   // After -D<path>. "{drop}" stands for the drop file's path, "{dir}" for the door directory.
   std::vector<std::string> extraArgs{};
-  bool dropArg = true;                   // false: no -D<path> first (extraArgs say it all)
-  int dropCommType = 2;                  // line 1 of the DOOR32.SYS
-  std::optional<int64_t> dropHandle{};   // line 2; default socketFd
-  int sendBufferBytes = 0;               // the program's socket send buffer; 0: the system's
+  bool dropArg = true;                  // false: no -D<path> first (extraArgs say it all)
+  int dropCommType = 2;                 // line 1 of the DOOR32.SYS
+  std::optional<int64_t> dropHandle{};  // line 2; default socketFd
+  int sendBufferBytes = 0;              // the program's socket send buffer; 0: the system's
 };
 
 class DoorRunner {

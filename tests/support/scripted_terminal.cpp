@@ -60,8 +60,10 @@ doorkit::ReadResult ScriptedTerminal::Read(int64_t timeoutMs) {
   if (flushed_ < output_.size()) ++unflushedReads_;
   if (hangUpAtMs_ >= 0) {
     const int64_t left = hangUpAtMs_ - clock_.NowMs();
-    if (left <= 0) closed_ = true;
-    else timeoutMs = std::min(timeoutMs, left);
+    if (left <= 0)
+      closed_ = true;
+    else
+      timeoutMs = std::min(timeoutMs, left);
   }
   if (closed_) return {doorkit::ReadStatus::Closed, 0};
   if (keys_.empty()) {
