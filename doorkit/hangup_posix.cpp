@@ -13,6 +13,7 @@ namespace {
 int wakePipe[2] = {-1, -1};
 volatile sig_atomic_t hangup = 0;
 constexpr int kMaxRestore = 4;
+constexpr int kHighFd = 100;
 void (*restoreActions[kMaxRestore])() = {};
 std::atomic<int> restoreCount{0};
 
@@ -34,7 +35,13 @@ void RunRestoreActions() {
 
 void InstallHangupHandlers() {
   if (wakePipe[0] < 0 && pipe(wakePipe) == 0) {
-    for (int fd : wakePipe) {
+    for (int& fd : wakePipe) {
+      // Out of the way of the low numbers a BBS hands over as the caller's socket.
+      const int moved = fcntl(fd, F_DUPFD_CLOEXEC, kHighFd);
+      if (moved >= 0) {
+        close(fd);
+        fd = moved;
+      }
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
       fcntl(fd, F_SETFD, FD_CLOEXEC);
     }

@@ -70,7 +70,7 @@ void ShowHighScores(TSession& s, std::span<const TMidwayPlayer> players) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
   common::WriteCentered(kit, 1, 14, common::Glyph(15) + " MIDWAY HIGH SCORES " + common::Glyph(15));
-  common::WriteCentered(kit, 2, 8, "SEASON ONE at " + s.config.BbsName);
+  common::WriteCenteredWithName(kit, 2, 8, "SEASON ONE at ", s.config.BbsName, "");
   common::WriteCentered(kit, 3, 8, "best score - ties broken by career average (~)");
   for (int booth = 1; booth <= kBooths; ++booth) {
     const PanelPlace& place = kPanels[booth - 1];

@@ -39,8 +39,8 @@ std::string Utf8ToCp437(const std::string& in) {
 
 class LocalConsole : public ::testing::Test {
  protected:
-  void Start(const std::vector<std::string>& args) {
-    winsize size{25, 80, 0, 0};
+  void Start(const std::vector<std::string>& args, unsigned short rows = 25) {
+    winsize size{rows, 80, 0, 0};
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     ASSERT_GE(pid_, 0);
     if (pid_ == 0) {
@@ -103,9 +103,13 @@ class LocalConsole : public ::testing::Test {
 };
 
 TEST_F(LocalConsole, LoginTitleStatusLineAndGoodbye) {
+  // Whatever the terminal showed before the door started is cleared first.
+  screen_.Feed("\x1b[3;1Hleft over from the shell\x1b[20;5Hand more of it");
   Start({});
   ASSERT_TRUE(ReadUntil("Step right up! What's your name, friend?")) << screen_.Dump();
   EXPECT_TRUE(screen_.Contains("JAMBOREE - SEASON ONE  (local mode)"));
+  EXPECT_FALSE(screen_.Contains("left over")) << screen_.Dump();
+  EXPECT_FALSE(screen_.Contains("more of it")) << screen_.Dump();
   Type("Sal\r");
   ASSERT_TRUE(ReadUntil("- press any key -")) << screen_.Dump();
   // Code page 437 glyphs arrive as their Unicode characters.
@@ -124,6 +128,27 @@ TEST_F(LocalConsole, LoginTitleStatusLineAndGoodbye) {
   ASSERT_TRUE(ReadUntil("Returning to the BBS.")) << screen_.Dump();
   EXPECT_EQ(WaitExit(), 0);
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "jambplay.dat"));
+  // The goodbye stays where it was drawn: no line feed at the end scrolls it.
+  EXPECT_EQ(screen_.Find("Returning to the BBS."), (testsupport::VirtualScreen::Position{30, 15}))
+      << screen_.Dump();
+  EXPECT_EQ(screen_.Find("The lights of the midway dim behind you..."),
+            (testsupport::VirtualScreen::Position{20, 8}));
+}
+
+// A terminal of 24 rows has no room for the status line: the game's 24 rows fill it and the
+// egg shelf stays whole.
+TEST_F(LocalConsole, TwentyFourRowsLeaveTheStatusLineOut) {
+  Start({"-L"}, 24);
+  ASSERT_TRUE(ReadUntil("What's your name, friend?")) << screen_.Dump();
+  Type("Sal\r");
+  ASSERT_TRUE(ReadUntil("- press any key -")) << screen_.Dump();
+  Type(" ");
+  ASSERT_TRUE(ReadUntil("Welcome back, Sal!")) << screen_.Dump();
+  ASSERT_TRUE(ReadUntil("0/6")) << screen_.Dump();
+  EXPECT_EQ(screen_.Text(2, 24, 7), "secrets") << screen_.Dump();
+  EXPECT_FALSE(screen_.Contains("Jamboree Season One v2026")) << screen_.Dump();
+  Type("Q");
+  EXPECT_EQ(WaitExit(), 0);
 }
 
 TEST_F(LocalConsole, HangUpEndsTheVisitAndRestoresTheTerminal) {

@@ -107,8 +107,11 @@ TEST_P(InvalidHandle, IsRefusedWithTheKitsMessage) {
   const double took = Seconds(Stopwatch::now() - began);
   ASSERT_TRUE(result.exitStatus.has_value());
   EXPECT_NE(*result.exitStatus, 0);
-  EXPECT_EQ(Lines(result.out),
-            std::vector<std::string>{std::string("  Invalid comm number: ") + GetParam()});
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], std::string("  Invalid comm number: ") + GetParam());
+  // -1 is what a BBS that runs doors on standard input and output writes: the sysop is told.
+  EXPECT_EQ(lines.size(), std::string(GetParam()) == "-1" ? 2u : 1u) << result.out;
   EXPECT_GE(took, 2.4);
   EXPECT_FALSE(std::filesystem::exists(dir / "jambplay.dat"));
 }

@@ -97,8 +97,8 @@ void DoorRunner::Start() {
   if (pid_ > 0) throw std::logic_error("door already started");
   if (options_.socketFd < 3) throw std::invalid_argument("socketFd must be 3 or more");
   std::ostringstream drop;
-  drop << "2\r\n"
-       << options_.socketFd << "\r\n"
+  drop << options_.dropCommType << "\r\n"
+       << options_.dropHandle.value_or(options_.socketFd) << "\r\n"
        << "115200\r\n"
        << "Test BBS\r\n"
        << "1\r\n"
@@ -110,8 +110,15 @@ void DoorRunner::Start() {
        << options_.node << "\r\n";
   WriteFile("DOOR32.SYS", drop.str());
 
-  std::vector<std::string> args{"-D" + DropFile().string()};
-  args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
+  std::vector<std::string> args;
+  if (options_.dropArg) args.push_back("-D" + DropFile().string());
+  for (const std::string& arg : options_.extraArgs) {
+    std::string value = arg == "{drop}" ? DropFile().string() : arg;
+    if (const size_t at = value.find("{dir}"); at != std::string::npos) {
+      value.replace(at, 5, doorDir_.string());
+    }
+    args.push_back(value);
+  }
   Argv argv(program_, args);
   const std::string dir = doorDir_.string();
   const std::string log = (root_ / "output.log").string();
@@ -119,6 +126,12 @@ void DoorRunner::Start() {
   int sv[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) {
     throw std::system_error(errno, std::generic_category(), "socketpair");
+  }
+  if (options_.sendBufferBytes > 0) {
+    // For a unix socket the sender's buffer bounds what may be in flight: a small one makes a
+    // caller who does not read block the program soon.
+    const int size = options_.sendBufferBytes;
+    setsockopt(sv[1], SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
   }
   const int target = options_.socketFd;
   const pid_t pid = fork();
@@ -238,12 +251,12 @@ std::optional<int> DoorRunner::Reap(bool block) {
   return exitStatus_;
 }
 
-std::optional<int> DoorRunner::WaitExit(std::chrono::milliseconds timeout) {
+std::optional<int> DoorRunner::WaitExit(std::chrono::milliseconds timeout, bool read) {
   if (pid_ <= 0) throw std::logic_error("door not started");
   const auto deadline = Clock::now() + timeout;
   for (;;) {
     if (Reap(false)) {
-      while (fd_ >= 0 && !outputEnded_) {
+      while (read && fd_ >= 0 && !outputEnded_) {
         pollfd p{fd_, POLLIN, 0};
         if (poll(&p, 1, 0) <= 0) break;
         Pump(0);
@@ -252,7 +265,11 @@ std::optional<int> DoorRunner::WaitExit(std::chrono::milliseconds timeout) {
     }
     const int left = RemainingMs(deadline);
     if (left == 0) return std::nullopt;
-    Pump(std::min(left, 20));
+    if (read) {
+      Pump(std::min(left, 20));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::min(left, 20)));
+    }
   }
 }
 

@@ -27,7 +27,12 @@ struct DoorOptions {
   int minutesLeft = 60;
   int node = 1;
   int socketFd = 5;  // the descriptor the program inherits, named in the drop file
-  std::vector<std::string> extraArgs{};  // after -D<path>
+  // After -D<path>. "{drop}" stands for the drop file's path, "{dir}" for the door directory.
+  std::vector<std::string> extraArgs{};
+  bool dropArg = true;                  // false: no -D<path> first (extraArgs say it all)
+  int dropCommType = 2;                 // line 1 of the DOOR32.SYS
+  std::optional<int64_t> dropHandle{};  // line 2; default socketFd
+  int sendBufferBytes = 0;              // the program's socket send buffer; 0: the system's
 };
 
 class DoorRunner {
@@ -67,8 +72,9 @@ class DoorRunner {
   void Signal(int signal) const;
 
   // Exit code, or 128 + signal number; nullopt if still running at the timeout. Keeps reading
-  // meanwhile, so a program blocked on a full socket can finish.
-  std::optional<int> WaitExit(std::chrono::milliseconds timeout = kDoorTimeout);
+  // meanwhile, so a program blocked on a full socket can finish (unless read is false: a
+  // caller who has stopped reading).
+  std::optional<int> WaitExit(std::chrono::milliseconds timeout = kDoorTimeout, bool read = true);
   // What the program wrote to standard output and error (it runs with /dev/null as input).
   std::string Log() const;
 
