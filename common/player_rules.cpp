@@ -31,6 +31,8 @@ bool TakeTickets(int32_t perDay, int32_t& ticketsUsed, int32_t n) {
   return true;
 }
 
+int32_t AddHeld(int32_t total, int64_t amount) { return Clamp32(int64_t{total} + Clamp32(amount)); }
+
 int32_t SumClamped(std::span<const int32_t> values) {
   int64_t sum = 0;
   for (int32_t value : values) sum += value;
