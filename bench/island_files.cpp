@@ -1,13 +1,14 @@
 // Season Three's files at the sizes a long-lived BBS reaches: finding the last caller of
 // 100,000 in jmb3play.dat, and reading a legacy.txt of 100,000 lines for the rail and Jim.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 #include <string>
 
+#include "bench/bench_kit.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "island/files/player_codec.h"
@@ -18,23 +19,16 @@ namespace {
 
 constexpr int kRecords = 100'000;
 
-// The file layer needs a kit only for its clock; nobody is connected.
-class NoConnections : public doorkit::ConnectionFactory {
- public:
-  std::unique_ptr<doorkit::Connection> OpenSocket(int64_t) override { return nullptr; }
-  std::unique_ptr<doorkit::Connection> OpenStdio() override { return nullptr; }
-  std::unique_ptr<doorkit::Connection> OpenConsole() override { return nullptr; }
-  void Console(std::string_view) override {}
-};
-
 struct Door {
-  Door() : dir(std::filesystem::temp_directory_path() / ("island_bench_" + std::to_string(::getpid()))) {
+  Door()
+      : dir(std::filesystem::temp_directory_path() /
+            ("island_bench_" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(dir);
   }
   ~Door() { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;
   doorkit::SystemClock clock;
-  NoConnections factory;
+  benchkit::NoConnections factory;
   doorkit::Kit kit{clock, factory};
   common::Random random;
 };
@@ -46,8 +40,10 @@ void FindTheLastOf100000(benchmark::State& state) {
   {
     std::ofstream out(island::PlayerFilePath(door.dir), std::ios::binary);
     for (int i = 0; i < kRecords; ++i) {
-      const island::PlayerBytes bytes = island::EncodePlayer(island::NewPlayer(CallerName(i), 20260904));
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      const island::PlayerBytes bytes =
+          island::EncodePlayer(island::NewPlayer(CallerName(i), 20260904));
+      out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
     }
   }
   island::TSession session(door.kit, door.random, door.dir);
@@ -65,8 +61,8 @@ void ReadLegacyOf100000Lines(benchmark::State& state) {
     std::ofstream out(island::LegacyTextPath(door.dir), std::ios::binary);
     const char* kinds[] = {"RAIL", "JIM", "BOOTH3"};
     for (int i = 0; i < kRecords; ++i) {
-      out << kinds[i % 3] << '|' << CallerName(i) << "|2026-09-04|a line of some forty characters or so " << i
-          << '\n';
+      out << kinds[i % 3] << '|' << CallerName(i)
+          << "|2026-09-04|a line of some forty characters or so " << i << '\n';
     }
   }
   island::TSession session(door.kit, door.random, door.dir);
@@ -74,7 +70,8 @@ void ReadLegacyOf100000Lines(benchmark::State& state) {
     // One pass gives the rail's twelve and Jim's lines.
     const island::TLegacyIndex legacy = island::LoadLegacy(session);
     for (int k = 0; k < 12; ++k) benchmark::DoNotOptimize(legacy.Newest(island::kCarvedRail, k));
-    benchmark::DoNotOptimize(legacy.Newest(island::kTaughtJim, legacy.Count(island::kTaughtJim) - 1));
+    benchmark::DoNotOptimize(
+        legacy.Newest(island::kTaughtJim, legacy.Count(island::kTaughtJim) - 1));
   }
 }
 BENCHMARK(ReadLegacyOf100000Lines)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/screen_kit.h"
+#include "island/booths/milestones.h"
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
 #include "island/legacy/legacy_screens.h"
@@ -46,6 +47,7 @@ void DayStart(TSession& s) {
     ShowCache(s, giver);
   }
   SavePlayer(s);
+  RunMilestones(s);
 }
 
 }  // namespace island

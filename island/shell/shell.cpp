@@ -8,10 +8,10 @@
 #include "island/files/hero_file.h"
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
+#include "island/map/walk.h"
 #include "island/shell/calendar.h"
 #include "island/shell/day_start.h"
 #include "island/shell/goodbye.h"
-#include "island/shell/main_loop.h"
 #include "island/shell/options.h"
 #include "island/shell/push_file.h"
 #include "island/shell/title_screen.h"
@@ -86,7 +86,7 @@ void Visit(TSession& s) {
   s.MusicOn = s.config.MusicAllowed && s.player.MusicPref == 1;
   ShowTitle(s);
   if (!s.TourMode) DayStart(s);
-  MainLoop(s);
+  WalkIsland(s);
   IslandGoodbye(s);
 }
 

@@ -1,5 +1,6 @@
 #include "island/shell/tour.h"
 
+#include "island/booths/milestones.h"
 #include "island/files/player_rules.h"
 #include "island/shell/calendar.h"
 
@@ -32,10 +33,10 @@ void SetUpTour(TSession& s) {
   p.PosX = kStrandPosX;
   p.PosY = kStrandPosY;
   s.config.Tickets = 99;
-  // What the milestone check gives these values: the tide chart at SALT 3, the work lights
-  // with six booths relit.
-  AddPocket(p, kTideChart);
-  AddPocket(p, kWorkLights);
+  // The milestones these values have reached (the tide chart, the work lights), without their
+  // screens.
+  while (NextMilestone(s) != kNoMilestone) {
+  }
 }
 
 }  // namespace island

@@ -25,12 +25,12 @@ TIslandPlayer StoredCaller(const testsupport::DoorRunner& door) {
   return DecodePlayer(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), kPlayerRecordSize));
 }
 
-// Title, the island's screen, Q, the goodbye; the exit status.
+// Title, the walking screen, Q, the goodbye; the exit status.
 int Visit(testsupport::DoorRunner& door) {
   door.Start();
   EXPECT_TRUE(door.ReadUntilText("[ press any key ]", 10s)) << door.Screen().Dump();
   door.Send(" ");
-  EXPECT_TRUE(door.ReadUntilText("[Q] leave the island", 10s)) << door.Screen().Dump();
+  EXPECT_TRUE(door.ReadUntilText("THE STRAND", 10s)) << door.Screen().Dump();
   door.Send("q");
   EXPECT_TRUE(door.ReadUntilText("JAMBOREE will hold your place, Marina Vell.", 10s))
       << door.Screen().Dump();
@@ -78,7 +78,7 @@ TEST(IslandDoor, ADamagedRecordIsLeftAloneAndTheCallerGetsTheirOwn) {
   door.Start();
   ASSERT_TRUE(door.ReadUntilText("[ press any key ]", 10s)) << door.Screen().Dump();
   door.Send(" ");
-  ASSERT_TRUE(door.ReadUntilText("[Q] leave the island", 10s)) << door.Screen().Dump();
+  ASSERT_TRUE(door.ReadUntilText("THE STRAND", 10s)) << door.Screen().Dump();
   door.Send("q");
   EXPECT_EQ(door.WaitExit(15s).value_or(-1), 0);
   // The damaged record is someone else's: it stays as it was, and Marina has her own.

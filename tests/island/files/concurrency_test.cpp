@@ -131,5 +131,39 @@ TEST(IslandFilesConcurrency, NodesNeverTearShareOrLoseARecordOrTakeACacheTwice) 
   EXPECT_FALSE(std::filesystem::exists(dir / "jamb3.lck"));
 }
 
+// A player file cut inside a record: whole records are read, the next is added after them.
+TEST(IslandFilesConcurrency, ATornPlayerFileKeepsItsWholeRecords) {
+  testfiles::TempDir dir;
+  testsupport::VirtualClock clock;
+  clock.SetLocalNow({2026, 9, 4, 10, 0, 0});
+  testsupport::ScriptedTerminal terminal(clock);
+  testsupport::ScriptedFactory factory(terminal);
+  doorkit::Kit kit(clock, factory);
+  common::Random random;
+  TSession s(kit, random, dir.path());
+  LoadOrCreatePlayer(s, "Ann");
+  std::string bytes = testfiles::ReadFile(dir / "jmb3play.dat");
+  bytes += std::string(100, 'x');
+  testfiles::WriteFile(dir / "jmb3play.dat", bytes);
+  LoadOrCreatePlayer(s, "Ann");
+  EXPECT_EQ(s.PlayerSlot, 0);
+  LoadOrCreatePlayer(s, "Pat");
+  EXPECT_EQ(s.PlayerSlot, 1);
+  const std::string after = testfiles::ReadFile(dir / "jmb3play.dat");
+  EXPECT_EQ(after.size(), 648u);
+  EXPECT_EQ(after.substr(0, 324), bytes.substr(0, 324));
+
+  // The hero and legacy files alike: the next row or mark goes at the next whole boundary.
+  AddHero(s, "Ann", 1, 0, 0, 10);
+  testfiles::WriteFile(dir / "jmb3hero.dat", testfiles::ReadFile(dir / "jmb3hero.dat") + "torn");
+  AddHero(s, "Pat", 2, 0, 0, 20);
+  EXPECT_EQ(testfiles::ReadFile(dir / "jmb3hero.dat").size(), 120u);
+  EXPECT_EQ(LoadAllHeroes(s, 199).at(1).Name, "Pat");
+  WriteLegacy(s, kLeftCache, 0, "");
+  testfiles::WriteFile(dir / "jmb3lgcy.dat", testfiles::ReadFile(dir / "jmb3lgcy.dat") + "torn");
+  WriteLegacy(s, kLeftCache, 0, "");
+  EXPECT_EQ(testfiles::ReadFile(dir / "jmb3lgcy.dat").size(), 192u);
+}
+
 }  // namespace
 }  // namespace island

@@ -142,6 +142,10 @@ class SleepTest : public ShellTest {
     pat.Salt = salt;
     SetStory(pat, kSleptAtCamp);
     SetStory(pat, kArrived);
+    // At home on the strand, its milestone met: the visit goes from the title to the map.
+    pat.Visited = 1U << 5;
+    pat.Charted = 1U << 5;
+    AddPocket(pat, kTideChart);
     WritePlayers({pat});
     WriteDoor32(1);
   }
