@@ -3,53 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "bench/wire_recorder.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "midway/shell.h"
 
-namespace {
-
-class FixedClock final : public doorkit::Clock {
- public:
-  int64_t NowMs() override { return now_; }
-  void SleepMs(int64_t ms) override { now_ += ms; }
-  doorkit::LocalDateTime LocalNow() override { return {2026, 8, 6, 20, 0, 0}; }
-
- private:
-  int64_t now_ = 0;
-};
-
-// Records what is written; answers the title's key prompt at once.
-class Recorder final : public doorkit::Connection {
- public:
-  void Write(std::string_view bytes) override { bytes_ += bytes; }
-  void Flush() override {}
-  doorkit::ReadResult Read(int64_t) override {
-    if (answered_) return {doorkit::ReadStatus::Timeout, 0};
-    answered_ = true;
-    return {doorkit::ReadStatus::Byte, ' '};
-  }
-  bool Remote() const override { return true; }
-  std::string bytes_;
-  bool answered_ = false;
-};
-
-class NoFactory final : public doorkit::ConnectionFactory {
- public:
-  std::unique_ptr<doorkit::Connection> OpenSocket(int64_t) override { return nullptr; }
-  std::unique_ptr<doorkit::Connection> OpenStdio() override { return nullptr; }
-  std::unique_ptr<doorkit::Connection> OpenConsole() override { return nullptr; }
-  void Console(std::string_view) override {}
-};
-
-}  // namespace
-
 int main() {
-  FixedClock clock;
-  NoFactory factory;
+  bench::FixedClock clock({2026, 8, 6, 20, 0, 0});
+  bench::NoFactory factory;
   doorkit::Kit kit(clock, factory);
-  auto recorder = std::make_unique<Recorder>();
-  Recorder* rec = recorder.get();
+  auto recorder = std::make_unique<bench::Recorder>(true);
+  bench::Recorder* rec = recorder.get();
   kit.Attach(std::move(recorder));
   common::Random random(1);
   midway::TSession session(kit, random, ".");
@@ -58,7 +22,7 @@ int main() {
 
   // Visible cells: printable bytes outside escape sequences that are not blanks.
   size_t visible = 0, escapes = 0;
-  const std::string& b = rec->bytes_;
+  const std::string& b = rec->Bytes();
   for (size_t i = 0; i < b.size(); ++i) {
     if (b[i] == '\x1b') {
       size_t j = i + 1;
@@ -72,8 +36,9 @@ int main() {
       ++visible;
     }
   }
-  std::printf("title screen: %zu bytes sent, %zu visible cells, %zu bytes of escape sequences "
-              "(%.2f bytes per visible cell)\n",
-              b.size(), visible, escapes, static_cast<double>(b.size()) / visible);
+  std::printf(
+      "title screen: %zu bytes sent, %zu visible cells, %zu bytes of escape sequences "
+      "(%.2f bytes per visible cell)\n",
+      b.size(), visible, escapes, static_cast<double>(b.size()) / visible);
   return 0;
 }
