@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/booths.h"
 #include "midway/eggs.h"
 #include "midway/player_file.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -19,21 +19,23 @@ void ShowSwingResult(TSession& s, int power) {
   doorkit::Kit& kit = s.kit;
   if (power < 70) {
     PlayTune(s, TuneMiss);
-    common::WriteAt(kit, 4, 8, 8,
-                    FormatText("%d... the puck barely leaves the ground.          ", power));
+    common::WriteAt(
+        kit, 4, 8, 8,
+        common::FormatText("%d... the puck barely leaves the ground.          ", power));
     return;
   }
   if (power < 95) {
     PlayTune(s, TuneHit);
-    common::WriteAt(kit, 4, 8, 14,
-                    FormatText("%d - a mighty swing!                              ", power));
+    common::WriteAt(
+        kit, 4, 8, 14,
+        common::FormatText("%d - a mighty swing!                              ", power));
     return;
   }
   using common::Glyph;
   common::WriteAt(kit, 36, 4, 15, Glyph(15) + " DING! " + Glyph(15));
   PlayTune(s, TuneBell);
   common::WriteAt(kit, 4, 8, 12,
-                  FormatText("%d! THE BELL RINGS ACROSS THE MIDWAY!            ", power));
+                  common::FormatText("%d! THE BELL RINGS ACROSS THE MIDWAY!            ", power));
   // Saved at once: ringing the bell opens Whack-a-Mole even if the caller drops right after.
   if (s.player.RangBell == 0) {
     s.player.RangBell = 1;
@@ -60,7 +62,7 @@ int HighStriker(TSession& s) {
   DrawStrikerTower(s);
   int best = 0;
   for (int swing = 1; swing <= kSwings; ++swing) {
-    common::WriteAt(kit, 4, 6, 14, FormatText("Swing %d of 3   Best: %-3d", swing, best));
+    common::WriteAt(kit, 4, 6, 14, common::FormatText("Swing %d of 3   Best: %-3d", swing, best));
     const int power = SwingMeter(s, kBoothSwing);
     if (power == kSwingQuit) return best;
     ShowSwingResult(s, power);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/text_format.h"
 #include "doorkit/session_end.h"
 #include "midway/booths.h"
 #include "midway/high_striker.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 #include "tests/midway/midway_fixture.h"
 
@@ -121,7 +121,7 @@ TEST_P(SwingJudged, MessageColourTuneAndBell) {
   const auto screen = ScreenAtPause(900);
   EXPECT_EQ(screen.Text(4, 8, static_cast<int>(std::strlen(c.message))), c.message);
   EXPECT_EQ(screen.Fg(4, 8), c.colour);
-  EXPECT_EQ(screen.Text(44, 11, 3), FormatText("%3d", c.power));
+  EXPECT_EQ(screen.Text(44, 11, 3), common::FormatText("%3d", c.power));
   EXPECT_EQ(screen.Cp437At(38, MeterRow(c.power)), 219);
   EXPECT_EQ(screen.Music(), std::vector<std::string>{c.tune});
   EXPECT_EQ(screen.Text(37, 4, 6), c.bell ? " DING!" : " BELL ");
