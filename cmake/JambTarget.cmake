@@ -14,9 +14,19 @@ function(jamb_target_options target)
   endif()
 endfunction()
 
-# A library of the given sources, without main.cpp and other platforms' backends.
-function(jamb_library_of name)
-  set(sources ${ARGN})
+# A library made of every source in the calling folder.
+function(jamb_folder_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  jamb_library_from_sources(${name} "${sources}")
+endfunction()
+
+# The same for a folder with subfolders: every source below the calling folder.
+function(jamb_folder_library_recursive name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  jamb_library_from_sources(${name} "${sources}")
+endfunction()
+
+function(jamb_library_from_sources name sources)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   # Backends: one file per platform, picked here.
   if(WIN32)
@@ -27,16 +37,4 @@ function(jamb_library_of name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   jamb_target_options(${name})
-endfunction()
-
-# A library made of every source in the calling folder.
-function(jamb_folder_library name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  jamb_library_of(${name} ${sources})
-endfunction()
-
-# The same for a folder with subfolders: every source below the calling folder.
-function(jamb_folder_library_recursive name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  jamb_library_of(${name} ${sources})
 endfunction()

@@ -1,5 +1,5 @@
 #pragma once
-// The tunes the seasons share, in ANSI music notation.
+// The tunes every season plays the same way, in ANSI music notation.
 
 namespace common {
 

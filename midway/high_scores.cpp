@@ -2,8 +2,8 @@
 
 #include "common/screen_kit.h"
 #include "common/text.h"
+#include "common/name_text.h"
 #include "common/text_format.h"
-#include "midway/board_text.h"
 #include "midway/booths.h"
 #include "midway/screen.h"
 
@@ -41,7 +41,7 @@ void DrawScorePanel(TSession& s, int booth, int column, int row,
   for (size_t k = 0; k < rows.size(); ++k) {
     const int y = row + 2 + static_cast<int>(k);
     common::WriteAt(kit, column, y, 7, std::to_string(k + 1) + ". ");
-    WriteNameAt(kit, column + 3, y, 7, rows[k].Name, kNameWidth);
+    common::WriteNameAt(kit, column + 3, y, 7, rows[k].Name, kNameWidth);
     common::WriteAt(kit, column + 20, y, 11, common::FormatText("%5d", rows[k].Best));
     common::WriteAt(kit, column + 26, y, 8, common::FormatText("~%d", rows[k].Average));
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Season One's tunes, in ANSI music notation (all of them shared, common/tunes.h).
+// Season One's tunes: the nine every season shares.
 #include "common/tunes.h"
 
 namespace midway {

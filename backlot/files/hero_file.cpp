@@ -1,13 +1,11 @@
 #include "backlot/files/hero_file.h"
 
-#include <algorithm>
 #include <string>
 
 #include "backlot/files/player_file.h"
 #include "common/date_stamp.h"
-#include "common/lock_file.h"
 #include "common/name_match.h"
-#include "common/record_file.h"
+#include "common/season_file.h"
 
 namespace backlot {
 
@@ -15,36 +13,33 @@ std::filesystem::path HeroFilePath(const std::filesystem::path& dir) {
   return dir / "jmb2hero.dat";
 }
 
+namespace {
+
+common::TSeasonFile HeroFile(const std::filesystem::path& dir) {
+  return {HeroFilePath(dir), LockPath(dir), "lock\n", common::kMidwayHeroSize};
+}
+
+}  // namespace
+
 void AppendBacklotHero(const std::filesystem::path& dir, doorkit::Clock& clock,
                        std::string_view name, int ending) {
   TBacklotHero hero;
   hero.Name = std::string(common::CutName(name));
   hero.Ending = static_cast<uint8_t>(ending);
   hero.CompletedOn = common::TodayStamp(clock);
-  const common::MidwayHeroBytes bytes = common::EncodeMidwayHero(hero);
-
-  common::LockGuard lock(LockPath(dir), clock, "lock\n");
-  common::RecordFile file(HeroFilePath(dir), common::kMidwayHeroSize);
-  file.Open(common::RecordOpen::ReadWriteCreate);
-  file.Write(file.Count(), bytes);
-  file.Close();
+  common::AppendRecord(HeroFile(dir), clock, common::EncodeMidwayHero(hero));
 }
 
 void AppendBacklotHero(TSession& s, std::string_view name, int ending) {
   AppendBacklotHero(s.dir, s.kit.GetClock(), name, ending);
 }
 
-std::vector<TBacklotHero> ReadBacklotHeroes(const std::filesystem::path& dir) {
+std::vector<TBacklotHero> ReadBacklotHeroes(const std::filesystem::path& dir,
+                                            doorkit::Clock& clock) {
   std::vector<TBacklotHero> heroes;
-  common::RecordFile file(HeroFilePath(dir), common::kMidwayHeroSize);
-  if (!file.Open(common::RecordOpen::ReadOnly)) return heroes;
-  const int64_t count = std::min<int64_t>(file.Count(), kMaxHeroes);
-  common::MidwayHeroBytes bytes{};
-  for (int64_t i = 0; i < count; ++i) {
-    file.Read(i, bytes);
+  for (const common::RecordBytes& bytes : common::ReadRecords(HeroFile(dir), clock, kMaxHeroes)) {
     heroes.push_back(common::DecodeMidwayHero(bytes));
   }
-  file.Close();
   return heroes;
 }
 

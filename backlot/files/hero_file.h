@@ -20,7 +20,8 @@ std::filesystem::path HeroFilePath(const std::filesystem::path& dir);
 void AppendBacklotHero(const std::filesystem::path& dir, doorkit::Clock& clock,
                        std::string_view name, int ending);
 void AppendBacklotHero(TSession& s, std::string_view name, int ending);
-// Without the lock (the boards): the first 200 records; none when the file does not exist.
-std::vector<TBacklotHero> ReadBacklotHeroes(const std::filesystem::path& dir);
+// Under the lock (the boards): the first 200 records; none when the file does not exist.
+std::vector<TBacklotHero> ReadBacklotHeroes(const std::filesystem::path& dir,
+                                            doorkit::Clock& clock);
 
 }  // namespace backlot

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/date_stamp.h"
-#include "common/lock_file.h"
 #include "common/name_match.h"
-#include "common/record_file.h"
+#include "common/player_rules.h"
 #include "common/record_io.h"
+#include "common/season_file.h"
 
 namespace backlot {
 
@@ -143,62 +143,40 @@ TBacklotPlayer NewBacklotPlayer(std::string_view name, int32_t today) {
 }
 
 bool RollNight(TBacklotPlayer& player, int32_t today) {
-  if (player.LastDay == today) return false;
-  player.LastDay = today;
-  player.TicketsUsed = 0;
+  if (!common::RollDay(player.LastDay, player.TicketsUsed, today)) return false;
   player.Flags &= ~(kFreeRideUsed | kLuckSaveUsed);
   return true;
 }
 
+namespace {
+
+common::TSeasonFile PlayerFile(const std::filesystem::path& dir) {
+  return {PlayerFilePath(dir), LockPath(dir), "lock\n", kPlayerRecordSize};
+}
+
+}  // namespace
+
 int32_t FindOrAddBacklotPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
                                std::string_view name, TBacklotPlayer& player) {
-  common::LockGuard lock(LockPath(dir), clock, "lock\n");
-  common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
-  file.Open(common::RecordOpen::ReadWriteCreate);
-  const int64_t count = file.Count();
-  PlayerBytes bytes{};
-  for (int64_t slot = 0; slot < count; ++slot) {
-    file.Read(slot, bytes);
-    TBacklotPlayer stored = DecodePlayer(bytes);
-    if (common::NamesMatch(name, stored.Name)) {
-      file.Close();
-      player = std::move(stored);
-      return static_cast<int32_t>(slot);
-    }
-  }
-  if (count >= INT32_MAX) throw std::runtime_error("jmb2play.dat is full");
-  TBacklotPlayer added = NewBacklotPlayer(name, common::TodayStamp(clock));
-  file.Write(count, EncodePlayer(added));
-  file.Close();
-  player = std::move(added);
-  return static_cast<int32_t>(count);
+  const TBacklotPlayer added = NewBacklotPlayer(name, common::TodayStamp(clock));
+  const common::TFoundRecord found =
+      common::FindOrAddRecord(PlayerFile(dir), clock, name, EncodePlayer(added));
+  player = DecodePlayer(found.Bytes);
+  return static_cast<int32_t>(found.Slot);
 }
 
 void WriteBacklotPlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
                         const TBacklotPlayer& player) {
-  common::LockGuard lock(LockPath(dir), clock, "lock\n");
-  common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
-  file.Open(common::RecordOpen::ReadWriteCreate);
-  // Writing past the end would leave a gap of empty records: the file has been replaced.
-  if (slot >= file.Count()) {
-    file.Close();
-    throw std::runtime_error("cannot save the player: jmb2play.dat is shorter than it was");
-  }
-  file.Write(slot, EncodePlayer(player));
-  file.Close();
+  common::WriteRecordAt(PlayerFile(dir), clock, slot, EncodePlayer(player));
 }
 
-std::vector<TBacklotPlayer> ReadBacklotPlayers(const std::filesystem::path& dir) {
+std::vector<TBacklotPlayer> ReadBacklotPlayers(const std::filesystem::path& dir,
+                                               doorkit::Clock& clock) {
   std::vector<TBacklotPlayer> players;
-  common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
-  if (!file.Open(common::RecordOpen::ReadOnly)) return players;
-  const int64_t count = std::min<int64_t>(file.Count(), kMaxBoardRecords);
-  PlayerBytes bytes{};
-  for (int64_t slot = 0; slot < count; ++slot) {
-    file.Read(slot, bytes);
+  for (const common::RecordBytes& bytes :
+       common::ReadRecords(PlayerFile(dir), clock, kMaxBoardRecords)) {
     players.push_back(DecodePlayer(bytes));
   }
-  file.Close();
   return players;
 }
 

@@ -41,8 +41,9 @@ int32_t FindOrAddBacklotPlayer(const std::filesystem::path& dir, doorkit::Clock&
 // Under the lock: the whole record at slot, which must already be in the file.
 void WriteBacklotPlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
                         const TBacklotPlayer& player);
-// Without the lock (the boards): the first 200 records; none when the file does not exist.
-std::vector<TBacklotPlayer> ReadBacklotPlayers(const std::filesystem::path& dir);
+// Under the lock (the boards): the first 200 records; none when the file does not exist.
+std::vector<TBacklotPlayer> ReadBacklotPlayers(const std::filesystem::path& dir,
+                                               doorkit::Clock& clock);
 
 // Finds or creates the caller's record, sets PlayerSlot, rolls the night over (saved).
 void LoadBacklotPlayer(TSession& s, std::string_view name);

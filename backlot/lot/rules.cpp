@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "backlot/files/player_file.h"
+#include "common/player_rules.h"
 
 namespace backlot {
 
@@ -17,15 +18,13 @@ int32_t AddHeld(int32_t total, int64_t n) {
 uint8_t CountUp(uint8_t counter) { return counter == 255 ? counter : counter + 1; }
 
 int32_t TicketsLeft(const TConfig& config, const TBacklotPlayer& player) {
-  // 64-bit: a veteran's negative TicketsUsed or a damaged one cannot overflow the subtraction.
-  return AddHeld(0, std::max<int64_t>(int64_t{config.Tickets} - player.TicketsUsed, 0));
+  return common::TicketsLeft(config.Tickets, player.TicketsUsed);
 }
 
 int32_t TicketsLeft(const TSession& s) { return TicketsLeft(s.config, s.player); }
 
 bool SpendTickets(TSession& s, int32_t n) {
-  if (n < 0 || TicketsLeft(s) < n) return false;
-  s.player.TicketsUsed = AddHeld(s.player.TicketsUsed, n);
+  if (!common::TakeTickets(s.config.Tickets, s.player.TicketsUsed, n)) return false;
   SaveBacklotPlayer(s);
   return true;
 }
@@ -49,16 +48,9 @@ void AddStat(TBacklotPlayer& player, Stat stat, int n) {
   value = static_cast<uint8_t>(std::clamp(int{value} + n, 0, kMaxStat));
 }
 
-int32_t TotalWins(const TBacklotPlayer& player) {
-  int64_t sum = 0;
-  for (int32_t wins : player.Wins) sum += wins;
-  return AddHeld(0, sum);
-}
+int32_t TotalWins(const TBacklotPlayer& player) { return common::SumClamped(player.Wins); }
 
-int EggsFound(const TBacklotPlayer& player) {
-  return static_cast<int>(std::count_if(player.EggFound.begin(), player.EggFound.end(),
-                                        [](uint8_t b) { return b != 0; }));
-}
+int EggsFound(const TBacklotPlayer& player) { return common::CountTrue(player.EggFound); }
 
 int PagesFound(const TBacklotPlayer& player) {
   return std::popcount(static_cast<unsigned>(player.LogPages & ((1u << kLogPages) - 1)));

@@ -2,6 +2,7 @@
 
 #include "backlot/files/player_file.h"
 #include "backlot/shell/shell.h"
+#include "common/name_text.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
 
@@ -15,12 +16,8 @@ void GoodbyeScreen(TSession& s) {
   common::WriteCentered(kit, 9, 7, "Nobody follows you out.  Nobody ever does.");
   common::WriteCentered(kit, 11, 3,
                         "Behind the canvas, the calliope keeps practising the same slow song.");
-  // The caller's name as it stands: literal, no colour codes.
-  const std::string name = common::Trim(s.player.Name);
-  const std::string before = "JAMBOREE will hold your place, ";
-  common::WriteAt(kit, common::CenteredColumn(before + name + "."), 13, 14, before);
-  kit.KitWriteLiteral(name);
-  kit.KitWrite(".");
+  common::WriteCenteredWithName(kit, 13, 14, "JAMBOREE will hold your place, ",
+                                common::Trim(s.player.Name), ".");
   common::WriteCentered(kit, 17, 8, "( returning you to the BBS... )");
   kit.KitGotoXY(1, 20);
   SaveBacklotPlayer(s);

@@ -11,7 +11,6 @@ namespace backlot {
 // Runs a whole visit on a kit that has not started yet; returns the exit status.
 int RunBacklot(TSession& s, const std::vector<std::string>& args, const TLotRoutes& routes = {});
 
-void LocalLoginHook(doorkit::Kit& kit);
 // The sysop's tour: a record of zeros with everything open, never saved; 99 tickets a night.
 void TourSetup(TSession& s);
 void TitleScreen(TSession& s);

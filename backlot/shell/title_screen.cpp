@@ -6,6 +6,7 @@
 #include "backlot/shell/shell.h"
 #include "backlot/shell/version.h"
 #include "common/build_target.h"
+#include "common/glyphs.h"
 #include "common/screen_kit.h"
 
 namespace backlot {
@@ -17,8 +18,8 @@ using common::Repeat;
 using common::WriteAt;
 using common::WriteCentered;
 
-// The door's knob: a visible bullet (byte 7 would ring the caller's bell instead).
-constexpr uint8_t kDoorKnob = 249;
+// The door's knob is the bullet of byte 7, which a terminal would ring as its bell instead.
+constexpr uint8_t kDoorKnob = common::VisibleGlyph(7);
 
 void DrawSky(doorkit::Kit& kit) {
   for (auto [column, row] : {std::pair{6, 1}, {30, 2}, {72, 2}, {14, 3}, {68, 4}}) {

@@ -4,7 +4,9 @@
 
 namespace backlot {
 
-std::vector<TBacklotPlayer> BacklotBench::StoredPlayers() { return ReadBacklotPlayers(dir.path()); }
+std::vector<TBacklotPlayer> BacklotBench::StoredPlayers() {
+  return ReadBacklotPlayers(dir.path(), clock);
+}
 
 void BacklotBench::WriteRecords(const std::vector<TBacklotPlayer>& players) {
   std::string bytes;
@@ -30,7 +32,7 @@ void BacklotBench::WriteConfig(const std::string& text) {
 
 std::string BacklotBench::WriteDoor32(int emulation, int commType, const std::string& name) {
   std::ofstream(dir.path() / "DOOR32.SYS")
-      << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\nReal " << name << "\r\n"
+      << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n" << name << "\r\n"
       << name << "\r\n100\r\n60\r\n"
       << emulation << "\r\n1\r\n";
   return "-D" + (dir.path() / "DOOR32.SYS").string();

@@ -28,6 +28,9 @@ struct DoorOptions {
   int node = 1;
   int socketFd = 5;  // the descriptor the program inherits, named in the drop file
   std::vector<std::string> extraArgs{};  // after -D<path>
+  // A door directory shared with other runners (kept afterwards); empty: one of its own. The
+  // drop file then stays with the runner, so several callers can start at once.
+  std::filesystem::path doorDir{};
 };
 
 class DoorRunner {
@@ -40,7 +43,9 @@ class DoorRunner {
   // The door directory: the program's working directory, for files a test lays out before
   // Start and reads back after the exit. Removed with the runner.
   const std::filesystem::path& Dir() const { return doorDir_; }
-  std::filesystem::path DropFile() const { return doorDir_ / "DOOR32.SYS"; }
+  std::filesystem::path DropFile() const {
+    return options_.doorDir.empty() ? doorDir_ / "DOOR32.SYS" : root_ / "DOOR32.SYS";
+  }
   void WriteFile(std::string_view name, std::string_view bytes) const;
   std::string ReadFile(std::string_view name) const;
 

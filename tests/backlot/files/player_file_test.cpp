@@ -182,10 +182,10 @@ TEST_F(BacklotPlayerFile, BoardReadersSeeTheFirst200Records) {
   std::vector<TBacklotPlayer> many;
   for (int i = 0; i < 250; ++i) many.push_back(NewBacklotPlayer("caller" + std::to_string(i), 1));
   WriteRecords(many);
-  const std::vector<TBacklotPlayer> read = ReadBacklotPlayers(dir.path());
+  const std::vector<TBacklotPlayer> read = ReadBacklotPlayers(dir.path(), clock);
   ASSERT_EQ(read.size(), 200u);
   EXPECT_EQ(read.back().Name, "caller199");
-  EXPECT_FALSE(std::filesystem::exists(LockPath(dir.path()))) << "boards read without the lock";
+  EXPECT_FALSE(std::filesystem::exists(LockPath(dir.path()))) << "the lock is given back";
 }
 
 TEST_F(BacklotPlayerFile, HeroesAreAppendedInWinningOrder) {
@@ -196,7 +196,7 @@ TEST_F(BacklotPlayerFile, HeroesAreAppendedInWinningOrder) {
   EXPECT_EQ(bytes[0], 5);
   EXPECT_EQ(bytes.substr(1, 5), "  Pat");
   EXPECT_EQ(bytes[36], 2);
-  const std::vector<TBacklotHero> heroes = ReadBacklotHeroes(dir.path());
+  const std::vector<TBacklotHero> heroes = ReadBacklotHeroes(dir.path(), clock);
   ASSERT_EQ(heroes.size(), 2u);
   EXPECT_EQ(heroes[1].Name, std::string(35, 'h'));
   EXPECT_EQ(heroes[1].Ending, 3);
