@@ -60,8 +60,8 @@ bool ApplyCalendarPush(TSession& s) {
   } else {
     kit.KitTextAttr(12);
     std::snprintf(line, sizeof line,
-                  "Calendar push failed: jamb3.psh could not be written.  Still +%d day(s): %s.",
-                  static_cast<int>(s.PushDays), FormatIslandDate(IslandDate(s)).c_str());
+                  "Calendar push NOT saved (jamb3.psh).  The island still thinks it is %s.",
+                  FormatIslandDate(IslandDate(s)).c_str());
   }
   kit.KitWriteLn(line);
   kit.KitTextAttr(7);

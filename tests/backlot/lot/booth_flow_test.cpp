@@ -9,10 +9,16 @@
 #include "backlot/lot/rules.h"
 #include "backlot/lot/tunes.h"
 #include "backlot/lot/unlocks.h"
+#include "common/double_or_nothing.h"
 #include "tests/backlot/backlot_fixture.h"
 
 namespace backlot {
 namespace {
+
+void CountFlip(TBacklotPlayer& p) {
+  common::CountCoinFlip(p.CoinFlips, p.Nerve, common::TByteCounter::Saturates);
+}
+using common::HeadsChance;
 
 TEST(CoinRules, TheSecondFlipGivesNerveAndTheCounterStopsAt255) {
   TBacklotPlayer p;
