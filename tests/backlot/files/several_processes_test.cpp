@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backlot/files/player_file.h"
+#include "common/name_match.h"
 #include "tests/common/file_test_support.h"
 #include "tests/support/door_runner.h"
 #include "tests/support/virtual_clock.h"
@@ -44,9 +45,9 @@ TEST(SeveralProcesses, NoRecordIsTornLostOrShared) {
     EXPECT_EQ(p.BoothOpen[0], 1);
     EXPECT_EQ(p.KeepsakesSeen, 1);
   }
-  EXPECT_EQ(seen.size(), 4u) << "every caller has one record of their own";
+  EXPECT_EQ(seen.size(), 4u) << "every caller has one record of their own (Ann as she first came)";
   for (const TBacklotPlayer& p : players) {
-    if (p.Name == "Ann") {
+    if (common::NamesMatch("Ann", p.Name)) {
       // Ann played on two nodes at once; each wrote her whole record back, the later wins.
       EXPECT_GE(p.Plays[0], 1);
       EXPECT_LE(p.TicketsUsed, 2);
