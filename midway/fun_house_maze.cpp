@@ -5,12 +5,12 @@
 #include "common/player_rules.h"
 #include "common/date_stamp.h"
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/booths.h"
 #include "midway/eggs.h"
 #include "midway/maze_rules.h"
 #include "midway/player_file.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -50,7 +50,7 @@ int FunHouseMaze(TSession& s) {
   bool walkedThrough = false;
   bool draftShown = false;
   while (true) {
-    common::WriteAt(kit, 4, 19, 14, FormatText("Steps left: %-4d", steps));
+    common::WriteAt(kit, 4, 19, 14, common::FormatText("Steps left: %-4d", steps));
     const bool near =
         !walkedThrough && s.player.EggFound[kHiddenRoomEgg - 1] == 0 && NearPassage(at, passage);
     if (near && !draftShown) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/booths.h"
 #include "midway/eggs.h"
 #include "midway/player_file.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -24,20 +24,20 @@ void ShowSwingResult(TSession& s, int power) {
   if (power < 70) {
     PlayTune(s, TuneMiss);
     common::WriteAt(kit, 4, kMessageRow, 8,
-                    FormatText("%d... the puck barely leaves the ground.          ", power));
+                    common::FormatText("%d... the puck barely leaves the ground.          ", power));
     return;
   }
   if (power < 95) {
     PlayTune(s, TuneHit);
     common::WriteAt(kit, 4, kMessageRow, 14,
-                    FormatText("%d - a mighty swing!                              ", power));
+                    common::FormatText("%d - a mighty swing!                              ", power));
     return;
   }
   using common::Glyph;
   common::WriteAt(kit, 36, 4, 15, Glyph(15) + " DING! " + Glyph(15));
   PlayTune(s, TuneBell);
   common::WriteAt(kit, 4, kMessageRow, 12,
-                  FormatText("%d! THE BELL RINGS ACROSS THE MIDWAY!            ", power));
+                  common::FormatText("%d! THE BELL RINGS ACROSS THE MIDWAY!            ", power));
   // Saved at once: ringing the bell opens Whack-a-Mole even if the caller drops right after.
   if (s.player.RangBell == 0) {
     s.player.RangBell = 1;
@@ -66,7 +66,7 @@ int HighStriker(TSession& s) {
   int best = 0;
   int lastPower = -1;
   for (int swing = 1; swing <= kSwings; ++swing) {
-    common::WriteAt(kit, 4, 6, 14, FormatText("Swing %d of 3   Best: %-3d", swing, best));
+    common::WriteAt(kit, 4, 6, 14, common::FormatText("Swing %d of 3   Best: %-3d", swing, best));
     // The last swing's block leaves the tower before the next one climbs.
     if (lastPower >= 0) RestoreTowerCell(s, MeterRow(lastPower));
     const int power = SwingMeter(s, kBoothSwing);

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/text_format.h"
 #include "doorkit/session_end.h"
 #include "midway/booths.h"
 #include "midway/high_striker.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 #include "tests/midway/midway_fixture.h"
 
@@ -164,7 +164,7 @@ TEST_P(SwingJudged, MessageColourTuneAndBell) {
   EXPECT_EQ(screen.Fg(4, 20), c.colour);
   // The message hides nothing of the tower: every mark stands beside it.
   ExpectTowerWhole(screen, MeterRow(c.power), c.bell);
-  EXPECT_EQ(screen.Text(44, 11, 3), FormatText("%3d", c.power));
+  EXPECT_EQ(screen.Text(44, 11, 3), common::FormatText("%3d", c.power));
   EXPECT_EQ(screen.Cp437At(38, MeterRow(c.power)), 219);
   EXPECT_EQ(screen.Music(), std::vector<std::string>{c.tune});
   EXPECT_EQ(screen.Text(37, 4, 6), c.bell ? " DING!" : " BELL ");

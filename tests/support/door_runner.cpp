@@ -66,8 +66,8 @@ void SendAll(int fd, std::string_view bytes) {
 
 DoorRunner::DoorRunner(std::filesystem::path program, DoorOptions options)
     : program_(std::move(program)), options_(std::move(options)), root_(MakeTempDir()) {
-  doorDir_ = root_ / "door";
-  std::filesystem::create_directory(doorDir_);
+  doorDir_ = options_.doorDir.empty() ? root_ / "door" : options_.doorDir;
+  std::filesystem::create_directories(doorDir_);
 }
 
 DoorRunner::~DoorRunner() {
@@ -108,7 +108,11 @@ void DoorRunner::Start() {
        << options_.minutesLeft << "\r\n"
        << options_.emulation << "\r\n"
        << options_.node << "\r\n";
-  WriteFile("DOOR32.SYS", drop.str());
+  {
+    std::ofstream out(DropFile(), std::ios::binary | std::ios::trunc);
+    out << drop.str();
+    if (!out) throw std::runtime_error("cannot write the drop file");
+  }
 
   std::vector<std::string> args;
   if (options_.dropArg) args.push_back("-D" + DropFile().string());

@@ -33,6 +33,9 @@ struct DoorOptions {
   int dropCommType = 2;                 // line 1 of the DOOR32.SYS
   std::optional<int64_t> dropHandle{};  // line 2; default socketFd
   int sendBufferBytes = 0;              // the program's socket send buffer; 0: the system's
+  // A door directory shared with other runners (kept afterwards); empty: one of its own. The
+  // drop file then stays with the runner, so several callers can start at once.
+  std::filesystem::path doorDir{};
 };
 
 class DoorRunner {
@@ -45,7 +48,9 @@ class DoorRunner {
   // The door directory: the program's working directory, for files a test lays out before
   // Start and reads back after the exit. Removed with the runner.
   const std::filesystem::path& Dir() const { return doorDir_; }
-  std::filesystem::path DropFile() const { return doorDir_ / "DOOR32.SYS"; }
+  std::filesystem::path DropFile() const {
+    return options_.doorDir.empty() ? doorDir_ / "DOOR32.SYS" : root_ / "DOOR32.SYS";
+  }
   void WriteFile(std::string_view name, std::string_view bytes) const;
   std::string ReadFile(std::string_view name) const;
 

@@ -2,7 +2,7 @@
 // printf-style formatting into a std::string, for the screens' "%-4d" style fields.
 #include <string>
 
-namespace midway {
+namespace common {
 
 #if defined(__GNUC__)
 __attribute__((format(printf, 1, 2)))
@@ -10,4 +10,4 @@ __attribute__((format(printf, 1, 2)))
 std::string
 FormatText(const char* format, ...);
 
-}  // namespace midway
+}  // namespace common
