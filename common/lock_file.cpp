@@ -2,13 +2,15 @@
 
 #include <system_error>
 
+#include "common/exclusive_file.h"
+
 namespace common {
 
 bool AcquireLock(LockFile& lock, doorkit::Clock& clock) {
   if (lock.Handle != nullptr) return true;
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-    // "x": fails while the file exists, so exactly one node can create it.
-    lock.Handle = std::fopen(lock.Path.string().c_str(), "wbx");
+    // Fails while the file exists, so exactly one node can create it.
+    lock.Handle = CreateExclusive(lock.Path);
     if (lock.Handle != nullptr) {
       if (!lock.Content.empty()) {
         std::fwrite(lock.Content.data(), 1, lock.Content.size(), lock.Handle);

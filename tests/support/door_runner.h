@@ -3,9 +3,8 @@
 // a socketpair whose one end the program inherits, the program started with -D. The runner is
 // the BBS side of the socket: what it sends goes out raw; what it reads has IAC IAC undoubled
 // and is shown on a VirtualScreen. Timeouts are real time: the programs really sleep.
-#include <sys/types.h>
-
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -46,7 +45,7 @@ class DoorRunner {
 
   // Writes the drop file and starts the program. Throws std::runtime_error when it cannot.
   void Start();
-  pid_t Pid() const { return pid_; }
+  int64_t Pid() const { return pid_; }
 
   // Raw bytes to the program, as a telnet client's would arrive.
   void Send(std::string_view bytes);
@@ -64,6 +63,7 @@ class DoorRunner {
   bool OutputEnded() const { return outputEnded_; }
   // The caller hangs up: the BBS side of the socket is closed.
   void HangUp();
+  // POSIX only: Windows has no signals (it throws there).
   void Signal(int signal) const;
 
   // Exit code, or 128 + signal number; nullopt if still running at the timeout. Keeps reading
@@ -76,13 +76,18 @@ class DoorRunner {
   // Reads what is available within waitMs; false once the output has ended.
   bool Pump(int waitMs);
   std::optional<int> Reap(bool block);
+  // What Pump read: IAC IAC undoubled, onto the screen.
+  void Take(const char* bytes, size_t count);
+  void TakeEnd();
+  std::string DropFileText(int64_t handle) const;
 
   std::filesystem::path program_;
   DoorOptions options_;
   std::filesystem::path root_;
   std::filesystem::path doorDir_;
-  pid_t pid_ = -1;
-  int fd_ = -1;
+  int64_t pid_ = -1;
+  int64_t fd_ = -1;          // the BBS side of the socket
+  void* process_ = nullptr;  // the program's process handle, where the system has one
   bool iacPending_ = false;
   bool outputEnded_ = false;
   std::optional<int> exitStatus_;
