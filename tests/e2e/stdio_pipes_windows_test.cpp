@@ -15,12 +15,12 @@ TEST(StdioPipes, AVisitOverStandardInputAndOutput) {
       "0\r\n-1\r\n0\r\nTest BBS\r\n1\r\nPipe Caller\r\nPipe Caller\r\n100\r\n60\r\n1\r\n1\r\n");
   testsupport::ProgramOptions options;
   options.args = {"-X", "-D" + (dir / "DOOR32.SYS").string()};
-  options.input = " q";
+  options.input = " ";  // the title's key; the end of input then hangs up at the menu
   options.workDir = dir.path();
   const testsupport::ProgramResult result = testsupport::RunProgram(kMidway, options);
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   const VirtualScreen screen(result.out);
-  EXPECT_TRUE(screen.Contains("Come back tomorrow, Pipe Caller")) << screen.Dump();
+  EXPECT_TRUE(screen.Contains("Welcome back, Pipe Caller!")) << screen.Dump();
   EXPECT_EQ(testfiles::ReadFile(dir / "jambplay.dat").size(), midway::kPlayerRecordSize);
 }
 

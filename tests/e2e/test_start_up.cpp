@@ -17,22 +17,24 @@ using testsupport::ProgramResult;
 using testsupport::RunProgram;
 using Stopwatch = std::chrono::steady_clock;
 
+// The usage text names the program by its file name: midway, or midway.exe on Windows.
+const std::string kName = kMidway.filename().string();
 const std::vector<std::string> kUsageLines = {
     "",
-    " USAGE: midway <PARAMETERS>",
+    " USAGE: " + kName + " <PARAMETERS>",
     "",
     " Load settings from a dropfile (DOOR32.SYS, DOOR.SYS, DORINFO*.DEF or INFO.*)",
     "  -D         PATH\\FILENAME OF DROPFILE",
-    " Example: midway -DC:\\BBS\\NODE1\\DOOR32.SYS",
+    " Example: " + kName + " -DC:\\BBS\\NODE1\\DOOR32.SYS",
     "",
     " Pass settings on command-line",
     "  -N         NODE NUMBER",
     "  -S         SOCKET HANDLE",
-    " Example: midway -N1 -S1000",
+    " Example: " + kName + " -N1 -S1000",
     "",
     " Run in local mode",
     "  -L         LOCAL MODE",
-    " Example: midway -L",
+    " Example: " + kName + " -L",
     "",
     " Optional parameters",
     "  -X         DISABLE COMM ROUTINES (STDIO MODE)",

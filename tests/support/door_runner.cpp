@@ -53,6 +53,38 @@ std::string DoorRunner::DropFileText(int64_t handle) const {
   return drop.str();
 }
 
+InProcessDoor& InProcessFallback() {
+  static InProcessDoor door;
+  return door;
+}
+
+void SetInProcessFallback(InProcessDoor door) { InProcessFallback() = std::move(door); }
+
+void DoorRunner::StartInProcess(std::function<int(const std::vector<std::string>& args)> door) {
+  if (pid_ > 0 || thread_.joinable()) throw std::logic_error("door already started");
+  int64_t doors = -1;
+  OpenSocketPair(fd_, doors);
+  WriteFile("DOOR32.SYS", DropFileText(doors));
+  std::vector<std::string> args{"-D" + DropFile().string()};
+  args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
+  thread_ = std::thread([this, door = std::move(door), args = std::move(args)] {
+    threadExit_ = door(args);
+    threadDone_ = true;
+  });
+}
+
+// The door thread's exit status once it has finished.
+std::optional<int> DoorRunner::Reap(bool block) {
+  if (exitStatus_) return exitStatus_;
+  if (thread_.joinable()) {
+    if (!block && !threadDone_) return std::nullopt;
+    thread_.join();
+    exitStatus_ = threadExit_;
+    return exitStatus_;
+  }
+  return ReapProcess(block);
+}
+
 void DoorRunner::Take(const char* bytes, size_t count) {
   std::string data;
   for (size_t i = 0; i < count; ++i) {

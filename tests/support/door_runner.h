@@ -3,6 +3,7 @@
 // a socketpair whose one end the program inherits, the program started with -D. The runner is
 // the BBS side of the socket: what it sends goes out raw; what it reads has IAC IAC undoubled
 // and is shown on a VirtualScreen. Timeouts are real time: the programs really sleep.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "tests/support/virtual_screen.h"
@@ -45,6 +47,10 @@ class DoorRunner {
 
   // Writes the drop file and starts the program. Throws std::runtime_error when it cannot.
   void Start();
+  // The door run in this process instead, on a thread of its own, over the same socket: the
+  // function gets the command line (-D and the extra arguments) and returns the exit status.
+  // For systems that cannot hand a socket to a child process (wine).
+  void StartInProcess(std::function<int(const std::vector<std::string>& args)> door);
   int64_t Pid() const { return pid_; }
 
   // Raw bytes to the program, as a telnet client's would arrive.
@@ -76,6 +82,7 @@ class DoorRunner {
   // Reads what is available within waitMs; false once the output has ended.
   bool Pump(int waitMs);
   std::optional<int> Reap(bool block);
+  std::optional<int> ReapProcess(bool block);
   // What Pump read: IAC IAC undoubled, onto the screen.
   void Take(const char* bytes, size_t count);
   void TakeEnd();
@@ -91,9 +98,19 @@ class DoorRunner {
   bool iacPending_ = false;
   bool outputEnded_ = false;
   std::optional<int> exitStatus_;
+  std::thread thread_;  // the door run by StartInProcess
+  std::atomic<bool> threadDone_{false};
+  int threadExit_ = 0;
   std::string received_;
   VirtualScreen screen_;
 };
+
+// The door as a function of this process (door directory, command line) -> exit status.
+using InProcessDoor =
+    std::function<int(const std::filesystem::path& dir, const std::vector<std::string>& args)>;
+// Where the system cannot give a child process a socket (wine), Start runs this door on a
+// thread instead, over the same socket; the test program registers it once.
+void SetInProcessFallback(InProcessDoor door);
 
 struct ProgramOptions {
   std::vector<std::string> args{};

@@ -57,6 +57,10 @@ DoorRunner::DoorRunner(std::filesystem::path program, DoorOptions options)
 }
 
 DoorRunner::~DoorRunner() {
+  if (thread_.joinable()) {
+    HangUp();
+    thread_.join();
+  }
   if (pid_ > 0 && !exitStatus_) {
     kill(static_cast<pid_t>(pid_), SIGKILL);
     Reap(true);
@@ -145,7 +149,7 @@ void DoorRunner::Signal(int signal) const {
   if (pid_ > 0 && !exitStatus_) kill(static_cast<pid_t>(pid_), signal);
 }
 
-std::optional<int> DoorRunner::Reap(bool block) {
+std::optional<int> DoorRunner::ReapProcess(bool block) {
   if (exitStatus_ || pid_ <= 0) return exitStatus_;
   int status = 0;
   pid_t got;
@@ -157,7 +161,7 @@ std::optional<int> DoorRunner::Reap(bool block) {
 }
 
 std::optional<int> DoorRunner::WaitExit(std::chrono::milliseconds timeout) {
-  if (pid_ <= 0) throw std::logic_error("door not started");
+  if (pid_ <= 0 && !thread_.joinable()) throw std::logic_error("door not started");
   const auto deadline = Clock::now() + timeout;
   for (;;) {
     if (Reap(false)) {
@@ -172,6 +176,15 @@ std::optional<int> DoorRunner::WaitExit(std::chrono::milliseconds timeout) {
     if (left == 0) return std::nullopt;
     Pump(std::min(left, 20));
   }
+}
+
+void OpenSocketPair(int64_t& mine, int64_t& doors) {
+  int sv[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) {
+    throw std::system_error(errno, std::generic_category(), "socketpair");
+  }
+  mine = sv[0];
+  doors = sv[1];
 }
 
 ProgramResult RunProgram(const std::filesystem::path& program, const ProgramOptions& options) {

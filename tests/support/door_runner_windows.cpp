@@ -59,6 +59,12 @@ void SocketPair(SOCKET pair[2]) {
              sizeof noDelay);
 }
 
+// Wine 8 gives a child the socket's handle, but its WinSock does not take it (WSAENOTSOCK).
+bool UnderWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 std::wstring Quoted(const std::string& arg) {
   const std::wstring wide = std::filesystem::path(arg).wstring();
   return L"\"" + wide + L"\"";
@@ -115,6 +121,10 @@ DoorRunner::DoorRunner(std::filesystem::path program, DoorOptions options)
 }
 
 DoorRunner::~DoorRunner() {
+  if (thread_.joinable()) {
+    HangUp();
+    thread_.join();
+  }
   if (process_ != nullptr) {
     if (!exitStatus_) TerminateProcess(process_, 137);
     WaitForSingleObject(process_, 5000);
@@ -127,6 +137,12 @@ DoorRunner::~DoorRunner() {
 
 void DoorRunner::Start() {
   if (process_ != nullptr) throw std::logic_error("door already started");
+  if (UnderWine() && InProcessFallback()) {
+    const std::filesystem::path dir = doorDir_;
+    StartInProcess(
+        [dir](const std::vector<std::string>& args) { return InProcessFallback()(dir, args); });
+    return;
+  }
   SOCKET pair[2];
   SocketPair(pair);
   // The program's end is the one handle it inherits besides its standard handles.
@@ -192,14 +208,14 @@ void DoorRunner::HangUp() {
 
 void DoorRunner::Signal(int) const { throw std::logic_error("Windows has no signals"); }
 
-std::optional<int> DoorRunner::Reap(bool block) {
+std::optional<int> DoorRunner::ReapProcess(bool block) {
   if (exitStatus_ || process_ == nullptr) return exitStatus_;
   exitStatus_ = ExitCode(process_, block ? INFINITE : 0);
   return exitStatus_;
 }
 
 std::optional<int> DoorRunner::WaitExit(std::chrono::milliseconds timeout) {
-  if (process_ == nullptr) throw std::logic_error("door not started");
+  if (process_ == nullptr && !thread_.joinable()) throw std::logic_error("door not started");
   const auto deadline = Clock::now() + timeout;
   for (;;) {
     if (Reap(false)) {
@@ -211,6 +227,13 @@ std::optional<int> DoorRunner::WaitExit(std::chrono::milliseconds timeout) {
     if (left == 0) return std::nullopt;
     Pump(std::min(left, 20));
   }
+}
+
+void OpenSocketPair(int64_t& mine, int64_t& doors) {
+  SOCKET pair[2];
+  SocketPair(pair);
+  mine = static_cast<int64_t>(pair[0]);
+  doors = static_cast<int64_t>(pair[1]);
 }
 
 ProgramResult RunProgram(const std::filesystem::path& program, const ProgramOptions& options) {
