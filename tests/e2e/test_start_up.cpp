@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Handles, InvalidHandle, ::testing::Values("77", "-1"));
 
 TEST(StartUp, ACallerGoneBeforeTheFirstByteIsNoCarrier) {
   // RunProgram's standard input is a socket whose far end has already stopped sending:
-  // the line is dead before the program looks at it.
+  // the line is dead before the program looks at it. On Windows standard input is a file.
+  if (kMidway.extension() == ".exe") GTEST_SKIP() << "standard input is no socket on Windows";
   testfiles::TempDir dir;
   testfiles::WriteFile(dir / "DOOR32.SYS", Door32("0"));
   const auto began = Stopwatch::now();
