@@ -28,6 +28,16 @@ endfunction()
 # A library made of every source in the calling folder.
 function(jamb_folder_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  jamb_library_from_sources(${name} "${sources}")
+endfunction()
+
+# The same for a folder with subfolders: every source below the calling folder.
+function(jamb_folder_library_recursive name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  jamb_library_from_sources(${name} "${sources}")
+endfunction()
+
+function(jamb_library_from_sources name sources)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   jamb_platform_sources(sources)
   add_library(${name} STATIC ${sources})

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "common/player_rules.h"
 #include "common/date_stamp.h"
+#include "common/name_text.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
 #include "midway/endings.h"
@@ -68,13 +70,12 @@ void ShowReckoning(TSession& s, int total, int barker) {
 }
 
 // The win is written before any screen waits for a key, so a caller who drops at the
-// reckoning keeps the victory they were about to see.
+// reckoning keeps the victory they were about to see; record and hero row in one locked step.
 void RecordWin(TSession& s) {
   s.player.SeasonComplete = 1;
   s.player.Ending = static_cast<uint8_t>(s.random.Between(1, kEndings));
   s.player.CompletedOn = common::TodayStamp(s.kit.GetClock());
-  SavePlayer(s);
-  if (s.PlayerSlot >= 0) AddHero(s, common::Trim(s.player.Name), s.player.Ending);
+  SaveWinner(s);
 }
 
 void ShowVictory(TSession& s) {
@@ -83,14 +84,14 @@ void ShowVictory(TSession& s) {
   kit.KitClearScreen();
   common::DrawBox(kit, 10, 8, 70, 14, 10, true);
   common::WriteCentered(kit, 10, 15, "YOU BEAT THE BARKER!");
-  WriteCenteredWithName(kit, 12, 14, "Hero ", name, " completed SEASON ONE!");
+  common::WriteCenteredWithName(kit, 12, 14, "Hero ", name, " completed SEASON ONE!");
   DrawEggShelf(s);
   common::PressAnyKey(kit, 16);
 
   ShowEnding(s, s.player.Ending);
 
   kit.KitClearScreen();
-  WriteCenteredWithName(kit, 9, 15, "Hero ", name, " completed the game with");
+  common::WriteCenteredWithName(kit, 9, 15, "Hero ", name, " completed the game with");
   common::WriteCentered(kit, 11, 13, EndingName(s.player.Ending));
   common::WriteCentered(kit, 14, 7, "Your name now shines on the JAMBOREE HEROES list forever.");
   common::WriteCentered(kit, 15, 7,
@@ -113,7 +114,7 @@ void ShowDefeat(TSession& s) {
 }  // namespace
 
 int BarkerTotal(const TConfig& config, common::Random& random) {
-  return config.BarkerMin + random.Below(config.BarkerMax - config.BarkerMin + 1);
+  return random.Between(config.BarkerMin, config.BarkerMax);
 }
 
 void FinalNight(TSession& s) {
@@ -126,7 +127,7 @@ void FinalNight(TSession& s) {
     return;
   }
   ReseedRandom(s);
-  s.player.FinalAttempts += 1;
+  s.player.FinalAttempts = common::AddHeld(s.player.FinalAttempts, 1);
   SavePlayer(s);
 
   ShowIntro(s);

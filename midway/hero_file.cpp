@@ -1,12 +1,12 @@
 #include "midway/hero_file.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "common/date_stamp.h"
-#include "common/lock_file.h"
-#include "common/record_file.h"
+#include "common/name_match.h"
 #include "common/record_io.h"
+#include "common/season_file.h"
+#include "common/text.h"
 #include "midway/player_file.h"
 
 namespace midway {
@@ -43,40 +43,65 @@ TMidwayHero DecodeHero(std::span<const uint8_t> bytes) {
   return hero;
 }
 
-void AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
+namespace {
+
+common::TSeasonFile HeroFile(const std::filesystem::path& dir) {
+  return {HeroFilePath(dir), LockPath(dir), "", kHeroRecordSize};
+}
+
+// A completed caller's row: the trimmed name, the ending, the day of the win.
+TMidwayHero HeroOf(const TMidwayPlayer& player, int32_t completedOn) {
+  TMidwayHero hero;
+  hero.Name = std::string(common::CutName(common::Trim(player.Name)));
+  hero.Ending = player.Ending;
+  hero.CompletedOn = completedOn;
+  return hero;
+}
+
+}  // namespace
+
+bool AddHero(const std::filesystem::path& dir, const common::LockGuard& held,
+             const TMidwayHero& hero) {
+  return common::FindOrAddRecord(HeroFile(dir), held, hero.Name, EncodeHero(hero)).Added;
+}
+
+bool AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
              int ending) {
   TMidwayHero hero;
-  hero.Name = std::string(name);
+  hero.Name = std::string(common::CutName(name));
   hero.Ending = static_cast<uint8_t>(ending);
   hero.CompletedOn = common::TodayStamp(clock);
-  const HeroBytes bytes = EncodeHero(hero);
+  const common::LockGuard lock(LockPath(dir), clock);
+  return AddHero(dir, lock, hero);
+}
 
-  common::LockGuard lock(LockPath(dir), clock);
-  common::RecordFile file(HeroFilePath(dir), kHeroRecordSize);
-  file.Open(common::RecordOpen::ReadWriteCreate);
-  file.Write(file.Count(), bytes);
-  file.Close();
+void SaveWinner(TSession& session) {
+  if (session.PlayerSlot < 0) return;
+  const TMidwayPlayer& player = session.player;
+  const common::LockGuard lock(LockPath(session.dir), session.kit.GetClock());
+  WritePlayer(session.dir, lock, session.PlayerSlot, player);
+  AddHero(session.dir, lock, HeroOf(player, player.CompletedOn));
+}
+
+void RestoreHeroRow(const std::filesystem::path& dir, doorkit::Clock& clock,
+                    const TMidwayPlayer& player) {
+  const int32_t completedOn =
+      player.CompletedOn > 0 ? player.CompletedOn : common::TodayStamp(clock);
+  const common::LockGuard lock(LockPath(dir), clock);
+  AddHero(dir, lock, HeroOf(player, completedOn));
 }
 
 int ReadHeroes(const std::filesystem::path& dir, doorkit::Clock& clock,
                std::vector<TMidwayHero>& out) {
   out.clear();
-  if (!std::filesystem::exists(HeroFilePath(dir))) return 0;
-  common::LockGuard lock(LockPath(dir), clock);
-  common::RecordFile file(HeroFilePath(dir), kHeroRecordSize);
-  if (!file.Open(common::RecordOpen::ReadOnly)) return 0;
-  const int64_t count = std::min<int64_t>(file.Count(), kMaxHeroes);
-  HeroBytes bytes{};
-  for (int64_t index = 0; index < count; ++index) {
-    file.Read(index, bytes);
+  for (const common::RecordBytes& bytes : common::ReadRecords(HeroFile(dir), clock, kMaxHeroes)) {
     out.push_back(DecodeHero(bytes));
   }
-  file.Close();
-  return static_cast<int>(count);
+  return static_cast<int>(out.size());
 }
 
-void AddHero(TSession& session, std::string_view name, int ending) {
-  AddHero(session.dir, session.kit.GetClock(), name, ending);
+bool AddHero(TSession& session, std::string_view name, int ending) {
+  return AddHero(session.dir, session.kit.GetClock(), name, ending);
 }
 
 int ReadHeroes(TSession& session, std::vector<TMidwayHero>& out) {

@@ -24,6 +24,12 @@ int RemainingMs(Clock::time_point deadline) {
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
+DoorRunner::DoorRunner(std::filesystem::path program, DoorOptions options)
+    : program_(std::move(program)), options_(std::move(options)), root_(MakeTempDir()) {
+  doorDir_ = root_ / "door";
+  std::filesystem::create_directory(doorDir_);
+}
+
 void DoorRunner::WriteFile(std::string_view name, std::string_view bytes) const {
   std::ofstream out(doorDir_ / name, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

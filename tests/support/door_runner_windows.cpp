@@ -114,12 +114,6 @@ std::optional<int> ExitCode(HANDLE process, DWORD waitMs) {
 
 }  // namespace
 
-DoorRunner::DoorRunner(std::filesystem::path program, DoorOptions options)
-    : program_(std::move(program)), options_(std::move(options)), root_(MakeTempDir()) {
-  doorDir_ = root_ / "door";
-  std::filesystem::create_directory(doorDir_);
-}
-
 DoorRunner::~DoorRunner() {
   if (thread_.joinable()) {
     HangUp();
