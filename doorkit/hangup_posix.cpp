@@ -2,7 +2,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 
 #include "doorkit/hangup.h"
@@ -12,22 +11,13 @@ namespace {
 
 int wakePipe[2] = {-1, -1};
 volatile sig_atomic_t hangup = 0;
-constexpr int kMaxRestore = 4;
 constexpr int kHighFd = 100;
-void (*restoreActions[kMaxRestore])() = {};
-std::atomic<int> restoreCount{0};
 
 void OnHangup(int) {
   hangup = 1;
   if (wakePipe[1] >= 0) {
     const char c = 1;
     [[maybe_unused]] ssize_t n = write(wakePipe[1], &c, 1);
-  }
-}
-
-void RunRestoreActions() {
-  for (int i = restoreCount.load() - 1; i >= 0; --i) {
-    if (restoreActions[i]) restoreActions[i]();
   }
 }
 
@@ -62,13 +52,5 @@ void InstallHangupHandlers() {
 int HangupWakeFd() { return wakePipe[0]; }
 
 bool HangupRequested() { return hangup != 0; }
-
-void AddRestoreAction(void (*action)()) {
-  const int i = restoreCount.load();
-  if (i < kMaxRestore) {
-    restoreActions[i] = action;
-    restoreCount.store(i + 1);
-  }
-}
 
 }  // namespace doorkit

@@ -1,5 +1,6 @@
 #include "jambcfg/save_season.h"
 
+#include "jambcfg/durable_file.h"
 #include "jambcfg/line_file.h"
 
 namespace jambcfg {
@@ -31,12 +32,6 @@ std::error_code KeepCopy(const fs::path& from, const fs::path& to) {
   return ec;
 }
 
-std::error_code Rename(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  return ec;
-}
-
 fs::path WithExtension(const fs::path& path, const char* extension) {
   fs::path changed = path;
   changed.replace_extension(extension);
@@ -64,7 +59,7 @@ fs::path ReplacedFile(const fs::path& path) {
 
 }  // namespace
 
-TFileOps RealFileOps() { return TFileOps{WriteLines, RemoveFile, KeepCopy, Rename}; }
+TFileOps RealFileOps() { return TFileOps{WriteLines, RemoveFile, KeepCopy, AtomicReplace}; }
 
 bool SaveSeason(TSeason& season, const TFileOps& ops, std::ostream& out) {
   const fs::path& shownPath = season.FilePath;

@@ -3,14 +3,15 @@
 // a socketpair whose one end the program inherits, the program started with -D. The runner is
 // the BBS side of the socket: what it sends goes out raw; what it reads has IAC IAC undoubled
 // and is shown on a VirtualScreen. Timeouts are real time: the programs really sleep.
-#include <sys/types.h>
-
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "tests/support/virtual_screen.h"
@@ -56,7 +57,11 @@ class DoorRunner {
 
   // Writes the drop file and starts the program. Throws std::runtime_error when it cannot.
   void Start();
-  pid_t Pid() const { return pid_; }
+  // The door run in this process instead, on a thread of its own, over the same socket: the
+  // function gets the command line (-D and the extra arguments) and returns the exit status.
+  // For systems that cannot hand a socket to a child process (wine).
+  void StartInProcess(std::function<int(const std::vector<std::string>& args)> door);
+  int64_t Pid() const { return pid_; }
 
   // Raw bytes to the program, as a telnet client's would arrive.
   void Send(std::string_view bytes);
@@ -74,6 +79,7 @@ class DoorRunner {
   bool OutputEnded() const { return outputEnded_; }
   // The caller hangs up: the BBS side of the socket is closed.
   void HangUp();
+  // POSIX only: Windows has no signals (it throws there).
   void Signal(int signal) const;
 
   // Exit code, or 128 + signal number; nullopt if still running at the timeout. Keeps reading
@@ -87,19 +93,38 @@ class DoorRunner {
   // Reads what is available within waitMs; false once the output has ended.
   bool Pump(int waitMs);
   std::optional<int> Reap(bool block);
+  std::optional<int> ReapProcess(bool block);
+  // What Pump read: IAC IAC undoubled, onto the screen.
+  void Take(const char* bytes, size_t count);
+  void TakeEnd();
+  std::string DropFileText(int64_t handle) const;
+  void WriteDropFile(int64_t handle) const;
+  // The command line after the program's name: -D<drop file> and the extra arguments.
+  std::vector<std::string> StartArgs() const;
 
   std::filesystem::path program_;
   DoorOptions options_;
   std::filesystem::path root_;
   std::filesystem::path doorDir_;
-  pid_t pid_ = -1;
-  int fd_ = -1;
+  int64_t pid_ = -1;
+  int64_t fd_ = -1;          // the BBS side of the socket
+  void* process_ = nullptr;  // the program's process handle, where the system has one
   bool iacPending_ = false;
   bool outputEnded_ = false;
   std::optional<int> exitStatus_;
+  std::thread thread_;  // the door run by StartInProcess
+  std::atomic<bool> threadDone_{false};
+  int threadExit_ = 0;
   std::string received_;
   VirtualScreen screen_;
 };
+
+// The door as a function of this process (door directory, command line) -> exit status.
+using InProcessDoor =
+    std::function<int(const std::filesystem::path& dir, const std::vector<std::string>& args)>;
+// Where the system cannot give a child process a socket (wine), Start runs this door on a
+// thread instead, over the same socket; the test program registers it once.
+void SetInProcessFallback(InProcessDoor door);
 
 struct ProgramOptions {
   std::vector<std::string> args{};
