@@ -1,25 +1,35 @@
 #pragma once
-// What the wire-bytes measurements share: a fixed clock, a connection that records every byte
-// sent, and a factory that opens nothing (the recorder is attached by hand).
+// What the door-level measurements share: a clock that stands still unless slept, a kit that
+// opens no connection of its own, and a connection that records what is sent.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "doorkit/clock.h"
+#include "doorkit/connection.h"
 #include "doorkit/kit.h"
 
-namespace bench {
+namespace benchkit {
+
+inline constexpr int32_t kToday = 20260806;  // the FixedClock's date as a stamp
 
 class FixedClock final : public doorkit::Clock {
  public:
-  explicit FixedClock(doorkit::LocalDateTime local) : local_(local) {}
   int64_t NowMs() override { return now_; }
   void SleepMs(int64_t ms) override { now_ += ms; }
-  doorkit::LocalDateTime LocalNow() override { return local_; }
+  doorkit::LocalDateTime LocalNow() override { return {2026, 8, 6, 20, 0, 0}; }
 
  private:
-  doorkit::LocalDateTime local_;
   int64_t now_ = 0;
+};
+
+class NoConnections final : public doorkit::ConnectionFactory {
+ public:
+  std::unique_ptr<doorkit::Connection> OpenSocket(int64_t) override { return nullptr; }
+  std::unique_ptr<doorkit::Connection> OpenStdio() override { return nullptr; }
+  std::unique_ptr<doorkit::Connection> OpenConsole() override { return nullptr; }
+  void Console(std::string_view) override {}
 };
 
 // Records what is written; answers the first key prompt with a space when asked to.
@@ -41,12 +51,4 @@ class Recorder final : public doorkit::Connection {
   bool answered_;
 };
 
-class NoFactory final : public doorkit::ConnectionFactory {
- public:
-  std::unique_ptr<doorkit::Connection> OpenSocket(int64_t) override { return nullptr; }
-  std::unique_ptr<doorkit::Connection> OpenStdio() override { return nullptr; }
-  std::unique_ptr<doorkit::Connection> OpenConsole() override { return nullptr; }
-  void Console(std::string_view) override {}
-};
-
-}  // namespace bench
+}  // namespace benchkit
