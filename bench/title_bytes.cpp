@@ -3,17 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "bench/wire_recorder.h"
+#include "bench/bench_kit.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "midway/shell.h"
 
 int main() {
-  bench::FixedClock clock({2026, 8, 6, 20, 0, 0});
-  bench::NoFactory factory;
+  benchkit::FixedClock clock;
+  benchkit::NoConnections factory;
   doorkit::Kit kit(clock, factory);
-  auto recorder = std::make_unique<bench::Recorder>(true);
-  bench::Recorder* rec = recorder.get();
+  auto recorder = std::make_unique<benchkit::Recorder>(true);
+  benchkit::Recorder* rec = recorder.get();
   kit.Attach(std::move(recorder));
   common::Random random(1);
   midway::TSession session(kit, random, ".");

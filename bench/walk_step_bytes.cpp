@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/wire_recorder.h"
+#include "bench/bench_kit.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "island/map/walk.h"
@@ -12,11 +12,11 @@
 #include "island/session.h"
 
 int main() {
-  bench::FixedClock clock({2026, 9, 4, 20, 0, 0});
-  bench::NoFactory factory;
+  benchkit::FixedClock clock;
+  benchkit::NoConnections factory;
   doorkit::Kit kit(clock, factory);
-  auto recorder = std::make_unique<bench::Recorder>(false);
-  bench::Recorder* rec = recorder.get();
+  auto recorder = std::make_unique<benchkit::Recorder>(false);
+  benchkit::Recorder* rec = recorder.get();
   kit.Attach(std::move(recorder));
   common::Random random(1);
   island::TSession s(kit, random, ".");  // PlayerSlot -1: nothing is written to disk
