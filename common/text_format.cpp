@@ -1,10 +1,10 @@
-#include "midway/text_format.h"
+#include "common/text_format.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
 
-namespace midway {
+namespace common {
 
 std::string FormatText(const char* format, ...) {
   va_list args;
@@ -23,4 +23,4 @@ std::string FormatText(const char* format, ...) {
   return text;
 }
 
-}  // namespace midway
+}  // namespace common
