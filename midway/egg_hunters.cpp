@@ -3,7 +3,7 @@
 
 #include "common/screen_kit.h"
 #include "common/text.h"
-#include "midway/board_text.h"
+#include "common/name_text.h"
 #include "midway/boards.h"
 #include "midway/egg_glyphs.h"
 #include "midway/player_rules.h"
@@ -42,7 +42,7 @@ void ShowEggHunters(TSession& s, std::span<const TMidwayPlayer> players) {
   for (size_t i = 0; i < hunters.size() && i < kHuntersShown; ++i) {
     const TMidwayPlayer& hunter = *hunters[i];
     const int row = kFirstRow + static_cast<int>(i);
-    WriteNameAt(kit, 10, row, 15, common::Trim(hunter.Name), 26);
+    common::WriteNameAt(kit, 10, row, 15, common::Trim(hunter.Name), 26);
     common::WriteAt(kit, 37, row, 11, std::to_string(EggCount(hunter)) + "/6");
     for (int egg = 1; egg <= kEggs; ++egg) {
       const common::EggGlyph& look = kEggGlyphTable[static_cast<size_t>(egg - 1)];

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/date_stamp.h"
+#include "common/name_text.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
 #include "midway/endings.h"
@@ -83,14 +84,14 @@ void ShowVictory(TSession& s) {
   kit.KitClearScreen();
   common::DrawBox(kit, 10, 8, 70, 14, 10, true);
   common::WriteCentered(kit, 10, 15, "YOU BEAT THE BARKER!");
-  WriteCenteredWithName(kit, 12, 14, "Hero ", name, " completed SEASON ONE!");
+  common::WriteCenteredWithName(kit, 12, 14, "Hero ", name, " completed SEASON ONE!");
   DrawEggShelf(s);
   common::PressAnyKey(kit, 16);
 
   ShowEnding(s, s.player.Ending);
 
   kit.KitClearScreen();
-  WriteCenteredWithName(kit, 9, 15, "Hero ", name, " completed the game with");
+  common::WriteCenteredWithName(kit, 9, 15, "Hero ", name, " completed the game with");
   common::WriteCentered(kit, 11, 13, EndingName(s.player.Ending));
   common::WriteCentered(kit, 14, 7, "Your name now shines on the JAMBOREE HEROES list forever.");
   common::WriteCentered(kit, 15, 7,

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/name_text.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
 #include "midway/screen.h"
@@ -11,7 +12,7 @@ void GoodbyeScreen(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
   common::WriteCentered(kit, 8, 14, "The lights of the midway dim behind you...");
-  WriteCenteredWithName(kit, 10, 7, "Come back tomorrow, ", common::Trim(s.player.Name),
+  common::WriteCenteredWithName(kit, 10, 7, "Come back tomorrow, ", common::Trim(s.player.Name),
                         " - " + std::to_string(s.config.TicketsPerDay) +
                             " fresh tickets are waiting.");
   common::WriteCentered(kit, 12, 8, std::string("JAMBOREE SEASON ONE  ") + kVersion);

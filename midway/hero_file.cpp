@@ -1,12 +1,10 @@
 #include "midway/hero_file.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "common/date_stamp.h"
-#include "common/lock_file.h"
-#include "common/record_file.h"
 #include "common/record_io.h"
+#include "common/season_file.h"
 #include "midway/player_file.h"
 
 namespace midway {
@@ -43,36 +41,30 @@ TMidwayHero DecodeHero(std::span<const uint8_t> bytes) {
   return hero;
 }
 
+namespace {
+
+common::TSeasonFile HeroFile(const std::filesystem::path& dir) {
+  return {HeroFilePath(dir), LockPath(dir), "", kHeroRecordSize};
+}
+
+}  // namespace
+
 void AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
              int ending) {
   TMidwayHero hero;
   hero.Name = std::string(name);
   hero.Ending = static_cast<uint8_t>(ending);
   hero.CompletedOn = common::TodayStamp(clock);
-  const HeroBytes bytes = EncodeHero(hero);
-
-  common::LockGuard lock(LockPath(dir), clock);
-  common::RecordFile file(HeroFilePath(dir), kHeroRecordSize);
-  file.Open(common::RecordOpen::ReadWriteCreate);
-  file.Write(file.Count(), bytes);
-  file.Close();
+  common::AppendRecord(HeroFile(dir), clock, EncodeHero(hero));
 }
 
 int ReadHeroes(const std::filesystem::path& dir, doorkit::Clock& clock,
                std::vector<TMidwayHero>& out) {
   out.clear();
-  if (!std::filesystem::exists(HeroFilePath(dir))) return 0;
-  common::LockGuard lock(LockPath(dir), clock);
-  common::RecordFile file(HeroFilePath(dir), kHeroRecordSize);
-  if (!file.Open(common::RecordOpen::ReadOnly)) return 0;
-  const int64_t count = std::min<int64_t>(file.Count(), kMaxHeroes);
-  HeroBytes bytes{};
-  for (int64_t index = 0; index < count; ++index) {
-    file.Read(index, bytes);
+  for (const common::RecordBytes& bytes : common::ReadRecords(HeroFile(dir), clock, kMaxHeroes)) {
     out.push_back(DecodeHero(bytes));
   }
-  file.Close();
-  return static_cast<int>(count);
+  return static_cast<int>(out.size());
 }
 
 void AddHero(TSession& session, std::string_view name, int ending) {

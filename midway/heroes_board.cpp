@@ -3,7 +3,7 @@
 #include "common/date_stamp.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
-#include "midway/board_text.h"
+#include "common/name_text.h"
 #include "midway/boards.h"
 #include "midway/endings.h"
 #include "midway/hero_file.h"
@@ -31,7 +31,7 @@ void ShowHeroes(TSession& s) {
   ReadHeroes(s, heroes);
   for (size_t i = 0; i < heroes.size() && i < kHeroesShown; ++i) {
     const int row = kFirstRow + static_cast<int>(i);
-    WriteNameAt(kit, 6, row, 15, common::Trim(heroes[i].Name), 26);
+    common::WriteNameAt(kit, 6, row, 15, common::Trim(heroes[i].Name), 26);
     common::WriteAt(kit, 33, row, 13, FormatText("%-24s", EndingName(heroes[i].Ending)));
     common::WriteAt(kit, 58, row, 7, common::FormatDate(heroes[i].CompletedOn));
   }

@@ -2,7 +2,7 @@
 
 #include "common/screen_kit.h"
 #include "common/text.h"
-#include "midway/board_text.h"
+#include "common/name_text.h"
 #include "midway/booths.h"
 #include "midway/screen.h"
 #include "midway/text_format.h"
@@ -59,7 +59,7 @@ void DrawScorePanel(TSession& s, int booth, int column, int row,
   for (size_t k = 0; k < rows.size(); ++k) {
     const int y = row + 2 + static_cast<int>(k);
     common::WriteAt(kit, column, y, 7, std::to_string(k + 1) + ". ");
-    WriteNameAt(kit, column + 3, y, 7, rows[k].Name, kNameWidth);
+    common::WriteNameAt(kit, column + 3, y, 7, rows[k].Name, kNameWidth);
     common::WriteAt(kit, column + 20, y, 11, FormatText("%5d", rows[k].Best));
     common::WriteAt(kit, column + 26, y, 8, FormatText("~%d", rows[k].Average));
   }

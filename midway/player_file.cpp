@@ -1,14 +1,12 @@
 #include "midway/player_file.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "common/date_stamp.h"
-#include "common/lock_file.h"
 #include "common/name_match.h"
-#include "common/record_file.h"
 #include "common/record_io.h"
+#include "common/season_file.h"
 #include "midway/player_rules.h"
 
 namespace midway {
@@ -101,61 +99,37 @@ void NewPlayer(TMidwayPlayer& player, std::string_view name, int32_t today) {
   player.BoothOpen[0] = 1;
 }
 
+namespace {
+
+common::TSeasonFile PlayerFile(const std::filesystem::path& dir) {
+  return {PlayerFilePath(dir), LockPath(dir), "", kPlayerRecordSize};
+}
+
+}  // namespace
+
 int32_t FindOrAddPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
                         std::string_view name, TMidwayPlayer& player) {
-  common::LockGuard lock(LockPath(dir), clock);
-  common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
-  file.Open(common::RecordOpen::ReadWriteCreate);
-  const int64_t count = file.Count();
-  PlayerBytes bytes{};
-  for (int64_t slot = 0; slot < count; ++slot) {
-    file.Read(slot, bytes);
-    TMidwayPlayer stored = DecodePlayer(bytes);
-    if (common::NamesMatch(name, stored.Name)) {
-      file.Close();
-      player = std::move(stored);
-      return static_cast<int32_t>(slot);
-    }
-  }
-  if (count >= INT32_MAX) throw std::runtime_error("jambplay.dat is full");
   TMidwayPlayer added;
   NewPlayer(added, name, common::TodayStamp(clock));
-  file.Write(count, EncodePlayer(added));
-  file.Close();
-  player = std::move(added);
-  return static_cast<int32_t>(count);
+  const common::TFoundRecord found =
+      common::FindOrAddRecord(PlayerFile(dir), clock, name, EncodePlayer(added));
+  player = DecodePlayer(found.Bytes);
+  return static_cast<int32_t>(found.Slot);
 }
 
 void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
                  const TMidwayPlayer& player) {
-  common::LockGuard lock(LockPath(dir), clock);
-  common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
-  if (!file.Open(common::RecordOpen::ReadWrite)) {
-    throw std::runtime_error("cannot save the player: jambplay.dat has disappeared");
-  }
-  // Writing past the end would leave a gap of empty records; the file has been replaced.
-  if (slot >= file.Count()) {
-    file.Close();
-    throw std::runtime_error("cannot save the player: jambplay.dat is shorter than it was");
-  }
-  file.Write(slot, EncodePlayer(player));
-  file.Close();
+  common::WriteRecordAt(PlayerFile(dir), clock, slot, EncodePlayer(player));
 }
 
 int ReadAllPlayers(const std::filesystem::path& dir, doorkit::Clock& clock,
                    std::vector<TMidwayPlayer>& out) {
   out.clear();
-  common::LockGuard lock(LockPath(dir), clock);
-  common::RecordFile file(PlayerFilePath(dir), kPlayerRecordSize);
-  if (!file.Open(common::RecordOpen::ReadOnly)) return 0;
-  const int64_t count = std::min<int64_t>(file.Count(), kMaxBoardPlayers);
-  PlayerBytes bytes{};
-  for (int64_t slot = 0; slot < count; ++slot) {
-    file.Read(slot, bytes);
+  for (const common::RecordBytes& bytes :
+       common::ReadRecords(PlayerFile(dir), clock, kMaxBoardPlayers)) {
     out.push_back(DecodePlayer(bytes));
   }
-  file.Close();
-  return static_cast<int>(count);
+  return static_cast<int>(out.size());
 }
 
 void LoadPlayer(TSession& session, std::string_view name) {

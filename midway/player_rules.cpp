@@ -1,52 +1,30 @@
 #include "midway/player_rules.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "common/player_rules.h"
 #include "midway/player_file.h"
 
 namespace midway {
 
-namespace {
-
-int32_t Clamp32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
-
 bool RollDay(TMidwayPlayer& player, int32_t today) {
-  if (player.LastDay == today) return false;
-  player.LastDay = today;
-  player.TicketsUsed = 0;
-  return true;
+  return common::RollDay(player.LastDay, player.TicketsUsed, today);
 }
 
 int32_t TicketsLeft(const TConfig& config, const TMidwayPlayer& player) {
-  // 64-bit so a damaged TicketsUsed cannot overflow the subtraction.
-  const int64_t left = int64_t{config.TicketsPerDay} - player.TicketsUsed;
-  return Clamp32(std::max<int64_t>(left, 0));
+  return common::TicketsLeft(config.TicketsPerDay, player.TicketsUsed);
 }
 
 int32_t TicketsLeft(const TSession& session) { return TicketsLeft(session.config, session.player); }
 
 bool SpendTickets(TSession& session, int32_t n) {
-  if (n < 0 || TicketsLeft(session) < n) return false;
-  session.player.TicketsUsed += n;
+  if (!common::TakeTickets(session.config.TicketsPerDay, session.player.TicketsUsed, n)) {
+    return false;
+  }
   SavePlayer(session);
   return true;
 }
 
-int32_t CareerWins(const TMidwayPlayer& player) {
-  int64_t sum = 0;
-  for (int32_t wins : player.Wins) sum += wins;
-  return Clamp32(sum);
-}
+int32_t CareerWins(const TMidwayPlayer& player) { return common::SumClamped(player.Wins); }
 
-int EggCount(const TMidwayPlayer& player) {
-  return static_cast<int>(std::count_if(player.EggFound.begin(), player.EggFound.end(),
-                                        [](uint8_t b) { return b != 0; }));
-}
+int EggCount(const TMidwayPlayer& player) { return common::CountTrue(player.EggFound); }
 
 }  // namespace midway

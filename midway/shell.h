@@ -19,8 +19,4 @@ void GoodbyeScreen(TSession& s);
 // Forces the tour's in-memory record (never saved).
 void ApplyTourMode(TSession& s);
 
-// A centred line whose middle part is a name shown literally (no colour codes).
-void WriteCenteredWithName(doorkit::Kit& kit, int row, int colour, std::string_view before,
-                           std::string_view name, std::string_view after);
-
 }  // namespace midway

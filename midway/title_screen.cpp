@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/build_target.h"
+#include "common/name_text.h"
 #include "common/screen_kit.h"
 #include "midway/screen.h"
 #include "midway/shell.h"
@@ -143,7 +144,7 @@ void TitleScreen(TSession& s) {
   DrawFerrisWheel(kit);
   DrawBalloonSeller(kit);
   WriteAt(kit, 1, 17, 2, Repeat(223, 79));
-  WriteCenteredWithName(kit, 18, 11, "Step right up! The midway opens tonight at ", s.config.BbsName,
+  common::WriteCenteredWithName(kit, 18, 11, "Step right up! The midway opens tonight at ", s.config.BbsName,
                         "!");
   WriteCentered(kit, 19, 8, std::string(kVersion) + "  " + kCreditLine);
   WriteCentered(kit, 20, 8, std::string("Compiled for: ") + common::BuildTarget());

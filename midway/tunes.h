@@ -1,16 +1,17 @@
 #pragma once
-// Season One's tunes, in ANSI music notation.
+// Season One's tunes: the nine every season shares.
+#include "common/tunes.h"
 
 namespace midway {
 
-inline constexpr const char* TuneWin = "T170O3L8CEGO4L4C";
-inline constexpr const char* TuneLose = "T100O2L4ED#L2D";
-inline constexpr const char* TuneFanfare = "T160O3L8GGO4L8CEL16GGL2O5C";
-inline constexpr const char* TuneEgg = "T200O5L16EGO6CEGL8O6C";
-inline constexpr const char* TuneBell = "T220O6L16GGL4G";
-inline constexpr const char* TuneHit = "T220O5L16CE";
-inline constexpr const char* TuneMiss = "T140O1L16FC";
-inline constexpr const char* TuneEnding = "T150O3L8CCGGO4L8CEL16GGL4O5CL8O4GL2O5C";
-inline constexpr const char* TuneMusicOn = "T180O3L16CDEFGAB O4C";
+using common::TuneBell;
+using common::TuneEgg;
+using common::TuneEnding;
+using common::TuneFanfare;
+using common::TuneHit;
+using common::TuneLose;
+using common::TuneMiss;
+using common::TuneMusicOn;
+using common::TuneWin;
 
 }  // namespace midway

@@ -1,6 +1,12 @@
 #include "island/map/passage.h"
 
 namespace island {
+namespace {
+
+constexpr int kLow = 0;
+constexpr int kHigh = 2;
+
+}  // namespace
 
 bool CellPassable(char cell, int tide, bool rockslideShifted) {
   switch (cell) {
@@ -8,9 +14,9 @@ bool CellPassable(char cell, int tide, bool rockslideShifted) {
     case '~':
       return false;
     case '=':
-      return tide == kHighTide;
+      return tide == kHigh;
     case 'X':
-      return tide == kLowTide;
+      return tide == kLow;
     case 'R':
       return rockslideShifted;
     default:

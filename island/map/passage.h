@@ -6,12 +6,9 @@
 
 namespace island {
 
-// Tides as the calendar numbers them.
-inline constexpr int kLowTide = 0;
-inline constexpr int kHighTide = 2;
-
 // Whether a cell letter may be stood on now: rock and water never, the plank only at high
 // tide, the cave mouth only at low tide, the rockslide once shifted, everything else always.
+// Tides as the calendar numbers them: 0 low, 1 slack, 2 high.
 bool CellPassable(char cell, int tide, bool rockslideShifted);
 // The same for the cell of a region; false off the grid.
 bool IsPassable(int region, int column, int row, int tide, bool rockslideShifted);

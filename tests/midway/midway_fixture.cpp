@@ -4,20 +4,6 @@
 
 namespace midway {
 
-doorkit::ReadResult RecordingTerminal::Read(int64_t timeoutMs) {
-  const std::size_t written = Output().size();
-  if (timeoutMs > 0) waits.push_back({false, timeoutMs, clock_.NowMs(), written});
-  const doorkit::ReadResult r = ScriptedTerminal::Read(timeoutMs);
-  if (r.status == doorkit::ReadStatus::Byte) keys.push_back(written);
-  return r;
-}
-
-void RecordingTerminal::Flush() {
-  ScriptedTerminal::Flush();
-  const std::size_t size = Output().size();
-  if (flushes.empty() || flushes.back() != size) flushes.push_back(size);
-}
-
 MidwayBench::MidwayBench(uint64_t seed) : random(seed) { clock.terminal = &terminal; }
 
 void MidwayBench::AttachCaller() {

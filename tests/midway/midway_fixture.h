@@ -17,46 +17,16 @@
 #include "midway/player_record.h"
 #include "midway/session.h"
 #include "tests/common/file_test_support.h"
+#include "tests/support/recording_terminal.h"
 #include "tests/support/scripted_terminal.h"
 #include "tests/support/virtual_clock.h"
 #include "tests/support/virtual_screen.h"
 
 namespace midway {
 
-struct TWait {
-  bool Pause;              // a KitDelay; otherwise a read waiting for a key
-  int64_t Ms;              // length asked for
-  int64_t AtMs;            // virtual time it began
-  std::size_t OutputSize;  // bytes written before it
-};
-
-// Notes how much had been written at each key wait, each key byte and each flush (the kit
-// flushes before every pause and key wait).
-class RecordingTerminal : public testsupport::ScriptedTerminal {
- public:
-  explicit RecordingTerminal(testsupport::VirtualClock& clock)
-      : ScriptedTerminal(clock), clock_(clock) {}
-  doorkit::ReadResult Read(int64_t timeoutMs) override;
-  void Flush() override;
-  void NotePause(int64_t ms) { waits.push_back({true, ms, clock_.NowMs(), Output().size()}); }
-
-  std::vector<TWait> waits;          // pauses and key waits, in order
-  std::vector<std::size_t> keys;     // output size when each key byte arrived
-  std::vector<std::size_t> flushes;  // output size at each flush that had something new
-
- private:
-  testsupport::VirtualClock& clock_;
-};
-
-// The kit's pauses are its only sleeps.
-class RecordingClock : public testsupport::VirtualClock {
- public:
-  void SleepMs(int64_t ms) override {
-    if (terminal != nullptr) terminal->NotePause(ms);
-    VirtualClock::SleepMs(ms);
-  }
-  RecordingTerminal* terminal = nullptr;
-};
+using testsupport::RecordingClock;
+using testsupport::RecordingTerminal;
+using testsupport::TWait;
 
 class MidwayBench {
  public:

@@ -57,7 +57,7 @@ TEST(Passage, EveryOpeningOnAnEdgeMeetsOneOnTheOtherSide) {
         int column, row;
       } edges[] = {{'W', i, 1}, {'S', i, 13}, {'A', 1, i}, {'D', 37, i}};
       for (const auto& e : edges) {
-        if (e.row > 13 || !IsPassable(region, e.column, e.row, kHighTide, true)) continue;
+        if (e.row > 13 || !IsPassable(region, e.column, e.row, 2, true)) continue;
         const auto target = EdgeTarget(region, e.key, e.column, e.row);
         if (!target) continue;
         ++crossings;
