@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/no_factory.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "midway/shell.h"
@@ -34,19 +35,11 @@ class Recorder final : public doorkit::Connection {
   bool answered_ = false;
 };
 
-class NoFactory final : public doorkit::ConnectionFactory {
- public:
-  std::unique_ptr<doorkit::Connection> OpenSocket(int64_t) override { return nullptr; }
-  std::unique_ptr<doorkit::Connection> OpenStdio() override { return nullptr; }
-  std::unique_ptr<doorkit::Connection> OpenConsole() override { return nullptr; }
-  void Console(std::string_view) override {}
-};
-
 }  // namespace
 
 int main() {
   FixedClock clock;
-  NoFactory factory;
+  bench::NoFactory factory;
   doorkit::Kit kit(clock, factory);
   auto recorder = std::make_unique<Recorder>();
   Recorder* rec = recorder.get();
@@ -72,8 +65,9 @@ int main() {
       ++visible;
     }
   }
-  std::printf("title screen: %zu bytes sent, %zu visible cells, %zu bytes of escape sequences "
-              "(%.2f bytes per visible cell)\n",
-              b.size(), visible, escapes, static_cast<double>(b.size()) / visible);
+  std::printf(
+      "title screen: %zu bytes sent, %zu visible cells, %zu bytes of escape sequences "
+      "(%.2f bytes per visible cell)\n",
+      b.size(), visible, escapes, static_cast<double>(b.size()) / visible);
   return 0;
 }

@@ -204,6 +204,7 @@ TEST_F(BottleFishingTest, TheBellComesOnceAndFindsTheEgg) {
   EXPECT_EQ(PlayBottleFishing(session), 120);
   EXPECT_NE(session.player.Pockets & (1u << kShipsBell), 0u);
   EXPECT_EQ(session.player.Eggs[kBellEgg - 1], 1);
+  EXPECT_EQ(StrayControls(), 0);
   EXPECT_TRUE(ScreenAtPause(1000).Contains("A tug like the sea itself took the line.  HEAVY."));
   const VirtualScreen reeled = ScreenAtPause(1600);
   EXPECT_EQ(reeled.Find("You reel in... a BELL.  Bronze.  ROYAL JAMES, cast in the rim."),

@@ -152,6 +152,7 @@ TEST_F(CrabDerbyTest, TheSlowOneFromBehindFindsTheEgg) {
   Pick('4', true);
   EXPECT_GE(PlayCrabDerby(session), 100);
   EXPECT_EQ(session.player.Eggs[kSlowOneEgg - 1], 1);
+  EXPECT_EQ(StrayControls(), 0);
 }
 
 TEST_F(CrabDerbyTest, TheSlowOneWinningFromTheFrontFindsNoEgg) {

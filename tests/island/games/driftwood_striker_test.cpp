@@ -55,6 +55,7 @@ TEST_F(DriftwoodStrikerGame, ScoresTheBestOfThreeSwingsOnTheTower) {
   for (int column = 34; column < 43; ++column) EXPECT_EQ(screen.Cp437At(column, 17), 205);
   EXPECT_EQ(screen.Text(35, 18, 7), "[ pad ]");
   EXPECT_EQ(screen.Row(21), std::string(80, ' '));
+  EXPECT_EQ(StrayControls(), 0);
 
   // The second swing of 88 as it stood: the puck on row 8, the sigh on row 21.
   const VirtualScreen second = ScreenAtPause(900, 1);

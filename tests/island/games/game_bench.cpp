@@ -77,6 +77,20 @@ int GameBench::Sent(std::string_view text) const {
   return n;
 }
 
+int GameBench::StrayControls() const {
+  const std::string& out = terminal.Output();
+  int stray = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out.compare(i, 3, "\x1b[|") == 0) {
+      i = out.find('\x0e', i);  // the music's end
+      if (i == std::string::npos) break;
+      continue;
+    }
+    stray += out[i] == '\a' || out[i] == '\t' || out[i] == '\x0e';
+  }
+  return stray;
+}
+
 ScreenTest Showing(std::string_view text) {
   return [t = std::string(text)](const VirtualScreen& screen) { return screen.Contains(t); };
 }

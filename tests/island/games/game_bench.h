@@ -82,6 +82,9 @@ class GameBench : public ::testing::Test {
   std::size_t MaxFrameBytes(int64_t ms) const;
   // How often a text was sent (bytes on the wire).
   int Sent(std::string_view text) const;
+  // Bytes 7, 9 and 14 sent outside the music sequences: a terminal would beep, jump or switch
+  // character set instead of drawing them.
+  int StrayControls() const;
 
   testfiles::TempDir dir;
   testsupport::RecordingClock clock;

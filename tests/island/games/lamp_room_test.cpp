@@ -92,6 +92,7 @@ TEST_F(LampRoomTest, EightOfEightScores150AndFindsTheEgg) {
   for (int i = 0; i < 4; ++i) WhenAsked(AnyScreen(), " ");  // the egg's screen
   EXPECT_EQ(PlayLampRoom(session), 150);
   EXPECT_EQ(session.player.Eggs[kLampEgg - 1], 1);
+  EXPECT_EQ(StrayControls(), 0);
   const VirtualScreen end = ScreenAtPause(1500);
   EXPECT_EQ(end.Find("EIGHT OF EIGHT.  Not one ship lost.  The keeper says nothing, loudly."),
             (VirtualScreen::Position{6, 20}));

@@ -234,6 +234,7 @@ TEST_F(MirrorGrottoTest, TheWindowOpensOnAMemoryRoomThatCostsNoStep) {
   WhenAsked(Showing("Steps left"), "q");
   EXPECT_EQ(PlayMirrorGrotto(session), 0);
   EXPECT_NE(session.player.Visions & (1u << (maze - 1)), 0u);
+  EXPECT_EQ(StrayControls(), 0);
 
   const VirtualScreen near = ScreenAfter(hint);
   EXPECT_EQ(near.Text(24, 18, 38), "...the wall here is LIT from behind...");

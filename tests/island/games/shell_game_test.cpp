@@ -59,6 +59,7 @@ TEST_F(ShellGameTest, FiveCalledRightScores100AndFindsTheEgg) {
   EXPECT_EQ(PlayShellGame(session), 100);
   EXPECT_EQ(session.player.Eggs[kPearlEgg - 1], 1);
   EXPECT_EQ(PauseCount(1200), 5u);
+  EXPECT_EQ(StrayControls(), 0);  // the egg's circle is byte 9
 }
 
 TEST_F(ShellGameTest, TheEggAlreadyFoundStaysFoundAndTheScoreIsTheSame) {
