@@ -33,6 +33,13 @@ struct TShip {
 const TDirection& Direction(int d) { return kDirections[static_cast<size_t>(d)]; }
 std::string NameOf(int d) { return std::string(Direction(d).Name); }
 
+// Row 20's messages, padded to the longest of them so that none leaves another's tail.
+constexpr int kMessageWidth = 58;
+void ShowMessage(doorkit::Kit& kit, int colour, std::string text) {
+  if (text.size() < kMessageWidth) text.resize(kMessageWidth, ' ');
+  WriteAt(kit, 4, 20, colour, text);
+}
+
 void DrawBeam(doorkit::Kit& kit, int direction, bool bright) {
   for (int k = 1; k <= kBeamDots; ++k) {
     const TCell dot = BeamDot(direction, k);
@@ -83,20 +90,20 @@ int PlayLampRoom(TSession& s) {
         ++saved;
         PlayTune(s, TuneHit);
         DrawShip(kit, ship.direction, 10, Glyph(kShipGlyph));
-        WriteAt(kit, 4, 20, 10,
-                FormatText("The %s ship sees the light.  She turns.        ",
-                           NameOf(ship.direction).c_str()));
+        ShowMessage(kit, 10,
+                    FormatText("The %s ship sees the light.  She turns.        ",
+                               NameOf(ship.direction).c_str()));
         ship.active = false;
       } else {
-        WriteAt(kit, 4, 20, 8, "Not there.  Keep turning.                      ");
+        ShowMessage(kit, 8, "Not there.  Keep turning.                      ");
       }
     }
     if (ship.active && --ship.timer <= 0) {
       PlayTune(s, TuneMiss);
       DrawShip(kit, ship.direction, 12, "x");
-      WriteAt(kit, 4, 20, 12,
-              FormatText("The %s ship goes onto the rocks.  Nobody drowns.  Still.  ",
-                         NameOf(ship.direction).c_str()));
+      ShowMessage(kit, 12,
+                  FormatText("The %s ship goes onto the rocks.  Nobody drowns.  Still.  ",
+                             NameOf(ship.direction).c_str()));
       ship.active = false;
     }
     if (s.random.Between(0, 8) == 0) turn = -turn;

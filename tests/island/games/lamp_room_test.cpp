@@ -203,5 +203,19 @@ TEST_F(LampRoomTest, AMissedPressSaysNotThere) {
   EXPECT_EQ(end.Fg(4, 20), 8);
 }
 
+// The rocks' line is the longest: a shorter line after it leaves none of its tail.
+TEST_F(LampRoomTest, AShortMessageReplacesALongOneWhole) {
+  const TPolicy second = [](int ship, bool on, int presses) {
+    return !on && ship == 2 && presses == 0;
+  };
+  const uint64_t seed = SeedWhere(0, 0, second, [](const TStorm& s) { return s.come >= 2; });
+  Seed(seed);
+  When(ShipInBeam(2, false), " ");
+  When(Showing("Not there."), "q");
+  EXPECT_EQ(PlayLampRoom(session), 0);
+  EXPECT_EQ(Sent("goes onto the rocks."), 1);
+  EXPECT_EQ(Screen().Row(20), "   Not there.  Keep turning." + std::string(52, ' '));
+}
+
 }  // namespace
 }  // namespace island
