@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/no_factory.h"
+#include "bench/bench_kit.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "island/games/games.h"
@@ -124,7 +124,7 @@ void ReportMoves(const char* game, const Recorder& rec) {
 void Play(const char* name, TCaller caller, const std::function<int(island::TSession&)>& game,
           const std::vector<TFrameKind>& kinds, bool moves = false) {
   PauseClock clock;
-  bench::NoFactory factory;
+  benchkit::NoConnections factory;
   doorkit::Kit kit(clock, factory);
   auto recorder = std::make_unique<Recorder>(std::move(caller));
   Recorder* rec = recorder.get();

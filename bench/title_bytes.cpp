@@ -3,22 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "bench/no_factory.h"
+#include "bench/bench_kit.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "midway/shell.h"
 
 namespace {
-
-class FixedClock final : public doorkit::Clock {
- public:
-  int64_t NowMs() override { return now_; }
-  void SleepMs(int64_t ms) override { now_ += ms; }
-  doorkit::LocalDateTime LocalNow() override { return {2026, 8, 6, 20, 0, 0}; }
-
- private:
-  int64_t now_ = 0;
-};
 
 // Records what is written; answers the title's key prompt at once.
 class Recorder final : public doorkit::Connection {
@@ -38,8 +28,8 @@ class Recorder final : public doorkit::Connection {
 }  // namespace
 
 int main() {
-  FixedClock clock;
-  bench::NoFactory factory;
+  benchkit::FixedClock clock;
+  benchkit::NoConnections factory;
   doorkit::Kit kit(clock, factory);
   auto recorder = std::make_unique<Recorder>();
   Recorder* rec = recorder.get();

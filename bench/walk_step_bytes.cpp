@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "bench/no_factory.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "island/map/walk.h"
@@ -32,11 +31,19 @@ class Recorder final : public doorkit::Connection {
   std::string bytes_;
 };
 
+class NoFactory final : public doorkit::ConnectionFactory {
+ public:
+  std::unique_ptr<doorkit::Connection> OpenSocket(int64_t) override { return nullptr; }
+  std::unique_ptr<doorkit::Connection> OpenStdio() override { return nullptr; }
+  std::unique_ptr<doorkit::Connection> OpenConsole() override { return nullptr; }
+  void Console(std::string_view) override {}
+};
+
 }  // namespace
 
 int main() {
   FixedClock clock;
-  bench::NoFactory factory;
+  NoFactory factory;
   doorkit::Kit kit(clock, factory);
   auto recorder = std::make_unique<Recorder>();
   Recorder* rec = recorder.get();

@@ -17,4 +17,10 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
+std::string_view SkipByteOrderMark(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
 }  // namespace common

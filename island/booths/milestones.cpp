@@ -64,7 +64,7 @@ const std::array<TMilestoneScreen, 5> kScreens = {{
      TuneBoats,
      13,
      {{{10, 7, "Shapes in the dawn fog: rocks, you think.  Then boats."},
-       {11, 7, "The troupe's boats, low in the water, unloading onto the sand."},
+       {11, 7, "The troupe's boats, low in the water, unloading on the sand."},
        {13, 11, "THE WINTER QUARTERS are not empty anymore."},
        {15, 8, "south of the orchard.  they know your name."},
        {0, 0, ""}}}},
@@ -75,7 +75,7 @@ const std::array<TMilestoneScreen, 5> kScreens = {{
 TMilestone DueMilestone(const TIslandPlayer& p, const TConfig& config, int daysAshore) {
   if (!p.RockslideShifted && p.Wins[0] >= config.RockWins) return kRockslideShifts;
   if (!HasPocket(p, kTideChart) && p.Salt >= 3) return kSmellItComing;
-  if (!HasPocket(p, kWorkLights) && RelitCount(p) == kBooths) return kIslandLit;
+  if (!HasPocket(p, kWorkLights) && RelitCount(p) >= kBooths) return kIslandLit;
   if (p.Act == 1 && !HasStory(p, kActTwoBegun) && HasStory(p, kGullsMessage) &&
       daysAshore >= config.Act2Days && RelitCount(p) >= config.Act2Relit) {
     return kBoatsInTheFog;

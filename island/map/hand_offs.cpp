@@ -3,9 +3,11 @@
 #include <array>
 
 #include "island/files/player_rules.h"
+#include "island/legacy/legacy_screens.h"
 #include "island/map/regions.h"
 #include "island/map/walk_screen.h"
 #include "island/screen/journal.h"
+#include "island/screen/pockets.h"
 
 namespace island {
 namespace {
@@ -36,7 +38,8 @@ bool OnCamp(TSession& s) {
 void OnJim(TSession& s) { NotOpenYet(s, "One-Eyed Jim's shop is not open yet."); }
 void OnGulls(TSession& s) { NotOpenYet(s, "The gulls look at you.  Their rock is not open yet."); }
 void OnKeeper(TSession& s) {
-  NotOpenYet(s, "The lighthouse rail and its keeper are not open yet.");
+  ShowRail(s);
+  NotOpenYet(s, "The lighthouse keeper is not open yet.");
 }
 void OnManorDoor(TSession& s) { NotOpenYet(s, "The Manor door is not open yet."); }
 void OnWreckHold(TSession& s) { NotOpenYet(s, "The wreck's hold is not open yet."); }
@@ -50,7 +53,7 @@ void OnWagons(TSession& s) { NotOpenYet(s, "The wagons are not open yet."); }
 void OnHelpKey(TSession& s) { NotOpenYet(s, "How it works: not open yet."); }
 void OnBoardsKey(TSession& s) { NotOpenYet(s, "The high-score boards are not open yet."); }
 void OnJournalKey(TSession& s) { ShowJournal(s); }
-void OnPocketsKey(TSession& s) { NotOpenYet(s, "Your pockets: not open yet."); }
+void OnPocketsKey(TSession& s) { ShowPockets(s); }
 void OnCallOutKey(TSession& s) { NotOpenYet(s, "Calling out is not open yet."); }
 
 }  // namespace island

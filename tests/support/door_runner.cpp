@@ -276,6 +276,8 @@ ProgramResult RunProgram(const std::filesystem::path& program, const ProgramOpti
       pipe2(err, O_CLOEXEC) != 0) {
     throw std::system_error(errno, std::generic_category(), "pipe");
   }
+  // No input: the line is dead before the program starts, never a moment after.
+  if (options.input.empty()) shutdown(in[0], SHUT_WR);
   const pid_t pid = fork();
   if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (pid == 0) {
@@ -294,7 +296,6 @@ ProgramResult RunProgram(const std::filesystem::path& program, const ProgramOpti
   ProgramResult result;
   std::string_view input = options.input;
   int inFd = in[0];
-  if (input.empty()) shutdown(inFd, SHUT_WR);
   int outFds[2] = {out[0], err[0]};
   std::string* sinks[2] = {&result.out, &result.err};
   const auto deadline = Clock::now() + options.timeout;

@@ -75,6 +75,24 @@ TEST_F(BoothFlow, RelightingTheStrikerSavesBeforeTheScene) {
   EXPECT_TRUE(HasStory(stored, kStrikerRelit));
 }
 
+TEST_F(BoothFlow, EachRelightSceneTellsFourLinesInsideItsBox) {
+  session.TourMode = true;  // no parts needed
+  for (int booth = 1; booth <= 6; ++booth) {
+    session.player.Relit.fill(0);
+    Press(" ");
+    RelightBooth(session, booth);
+    const auto s = Screen();
+    for (int row = 10; row <= 13; ++row) {
+      EXPECT_EQ(s.Cp437At(8, row), 186) << booth << " row " << row;
+      EXPECT_EQ(s.Cp437At(72, row), 186) << booth << " row " << row;
+      int text = 9;
+      while (text < 72 && s.Char(text, row) == U' ') ++text;
+      ASSERT_LT(text, 72) << booth << " row " << row;
+      EXPECT_EQ(s.Fg(text, row), 7) << booth << " row " << row;
+    }
+  }
+}
+
 TEST_F(BoothFlow, WithThePartTheBoothIsRelitAndThePartKept) {
   session.player.Relit.fill(0);
   AddPocket(session.player, kBlackPearl);

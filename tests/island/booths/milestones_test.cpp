@@ -196,6 +196,7 @@ TEST_F(MilestoneScreens, TheBoatsShowTheBoatsAndTheManorTheManor) {
     ASSERT_TRUE(s.Find(c.closing)) << c.title;
     EXPECT_EQ(s.Find(c.closing)->row, c.closingRow);
     EXPECT_EQ(s.Find("- press any key -")->row, 20);
+    for (int row = 7; row <= 16; ++row) EXPECT_EQ(s.Cp437At(72, row), 186) << c.title << row;
     EXPECT_EQ(s.Text(56, 23, 4), "eggs");
   }
 }

@@ -231,6 +231,31 @@ TEST_F(Walk, SalvageIsPickedUpOnce) {
   EXPECT_EQ(Line1(), "") << "nothing the second time";
 }
 
+// An ordinary step puts back the old cell and draws the face on the new one; the whole screen
+// (some 2000 bytes) is drawn only on entering a region and after the things that ask for it.
+TEST_F(Walk, AnOrdinaryStepRedrawsOnlyItsTwoCells) {
+  session.player.TodayFlags = 0xFFF;
+  Place(kStrand, 2, 7);
+  DrawPlayer(session);
+  for (int step = 0; step < 34; ++step) {
+    const auto before = Screen();
+    terminal.Mark();
+    HandleWalkKey(session, 'D');
+    DrawPlayer(session);
+    EXPECT_LT(terminal.SinceMark().size(), 60u) << "step " << step;
+    const auto after = Screen();
+    int changed = 0;
+    for (int row = 1; row <= 24; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        changed += before.Char(column, row) != after.Char(column, row) ||
+                   before.Fg(column, row) != after.Fg(column, row);
+      }
+    }
+    EXPECT_EQ(changed, 2) << "step " << step;
+  }
+  EXPECT_EQ(Where(), (TPlace{kStrand, 36, 7}));
+}
+
 TEST_F(Walk, TheMusicKey) {
   session.config.MusicAllowed = true;
   DrawWalkScreen(session);
