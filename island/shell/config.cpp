@@ -49,6 +49,10 @@ TConfig ConfigFromSettings(std::span<const common::ConfigSetting> settings) {
   return config;
 }
 
+int64_t HouseSpan(const TConfig& config) {
+  return int64_t{config.HouseMax} - int64_t{config.HouseMin} + 1;
+}
+
 TConfig ReadIslandConfig(const std::filesystem::path& dir) {
   const auto settings = common::ReadConfigFile(common::FindConfigFile(dir, kConfigFile));
   return ConfigFromSettings(settings ? *settings : std::vector<common::ConfigSetting>{});

@@ -21,6 +21,10 @@ struct TConfig {
   int32_t HouseMax = 190;    // its highest, never below HouseMin
 };
 
+// How many totals the house can score: HouseMax - HouseMin + 1, in 64 bits so no pair of
+// 32-bit settings overflows it.
+int64_t HouseSpan(const TConfig& config);
+
 // Defaults, then the settings in file order (a later line wins), then the bounds.
 TConfig ConfigFromSettings(std::span<const common::ConfigSetting> settings);
 // Defaults, then jamb3.cfg in dir (or JAMB3.CFG when only that exists) if it exists, then the

@@ -57,6 +57,12 @@ TEST(IslandConfig, BoundsAfterTheWholeFile) {
   }
 }
 
+TEST(IslandConfig, TheHouseRangeNeverOverflows) {
+  EXPECT_EQ(HouseSpan(FromText("")), 61);
+  EXPECT_EQ(HouseSpan(FromText("HOUSEMIN=200")), 1);
+  EXPECT_EQ(HouseSpan(FromText("HOUSEMIN=-2147483648\nHOUSEMAX=2147483647")), 4294967296);
+}
+
 TEST(IslandConfig, MusicIsOffOnlyForZero) {
   EXPECT_TRUE(FromText("MUSIC=off").MusicAllowed);
   EXPECT_TRUE(FromText("MUSIC=00").MusicAllowed);
