@@ -1,13 +1,9 @@
 #pragma once
-// printf-style formatting into a std::string, for the screens' "%-4d" style fields.
-#include <string>
+// Season One's screens format their fields with the shared FormatText.
+#include "common/text_format.h"
 
 namespace common {
 
-#if defined(__GNUC__)
-__attribute__((format(printf, 1, 2)))
-#endif
-std::string
-FormatText(const char* format, ...);
+using common::FormatText;
 
 }  // namespace common
