@@ -1,6 +1,8 @@
 #pragma once
-// Turns drawing operations into ANSI bytes, remembering the terminal's colour and cursor so
-// that no colour change or cursor move is sent twice.
+// Turns drawing operations into ANSI bytes in drawing order, remembering the terminal's colour
+// and cursor so that no colour change or cursor move is sent twice. The kit uses it while it
+// knows nothing of what the terminal shows (before the first clear, and for terminals without
+// ANSI); after a clear the shadow screen and the diff encoder take over.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,7 +20,10 @@ class AnsiEncoder {
   // Plain bytes for the screen; follows the cursor through them.
   std::string Text(std::string_view bytes);
   uint8_t Attr() const { return attr_; }
+  bool AttrKnown() const { return attrKnown_; }
   void ForgetCursor() { column_ = 0; }
+  // Takes over a terminal whose state is known from elsewhere (column 0: cursor unknown).
+  void Sync(int column, int row, bool attrKnown, uint8_t attr);
   void ForgetAll();
 
  private:
@@ -28,8 +33,10 @@ class AnsiEncoder {
   int row_ = 0;
 };
 
-// The SGR sequence that takes the terminal from one attribute to another (from unknown when
-// fromKnown is false). Public for the encoder tests.
+// The shortest SGR sequence that takes the terminal from one attribute to another (from
+// unknown when fromKnown is false).
 std::string AttrTransition(bool fromKnown, uint8_t from, uint8_t to);
+void AppendAttrTransition(std::string& out, bool fromKnown, uint8_t from, uint8_t to);
+int AttrTransitionBytes(bool fromKnown, uint8_t from, uint8_t to);
 
 }  // namespace doorkit

@@ -30,6 +30,7 @@ Kit::Kit(Clock& clock, ConnectionFactory& factory)
 Kit::~Kit() {
   if (connection_) {
     try {
+      SendUpdate();
       connection_->Flush();
     } catch (...) {
     }
@@ -48,6 +49,7 @@ void Kit::Attach(std::unique_ptr<Connection> connection) {
   lastCheckMs_ = startMs_;
   checked_ = false;
   encoder_.ForgetAll();
+  shadowing_ = false;
 }
 
 void Kit::Log(std::string_view event) {
@@ -156,7 +158,16 @@ void Kit::UpdateStatusLine() {
 void Kit::KitShutdown() {
   if (!connection_) return;
   // Leave the terminal in plain grey; a terminal without ANSI gets no escape sequence at all.
-  if (DropInfo.NoAnsi == 0) Send(encoder_.SetAttr(7));
+  if (DropInfo.NoAnsi == 0) {
+    if (shadowing_) {
+      SendUpdate();
+      std::string out;
+      diff_.SetAttr(7, out);
+      Send(out);
+    } else {
+      Send(encoder_.SetAttr(7));
+    }
+  }
   Flush();
   connection_->Close();
   connection_.reset();
@@ -166,11 +177,38 @@ void Kit::Send(std::string_view bytes) {
   if (connection_ && !bytes.empty()) connection_->Write(bytes);
 }
 
+void Kit::SendUpdate(bool placeCursor) {
+  if (!shadowing_ || !connection_) return;
+  std::string out;
+  diff_.Update(shadow_, out, placeCursor);
+  Send(out);
+}
+
+void Kit::LeaveShadow() {
+  SendUpdate();
+  std::string out;
+  diff_.SetAttr(shadow_.Attr(), out);
+  Send(out);
+  encoder_.Sync(diff_.Column(), diff_.Row(), true, shadow_.Attr());
+  shadowing_ = false;
+}
+
+void Kit::Text(std::string_view bytes) {
+  if (shadowing_) {
+    const size_t taken = shadow_.Write(bytes);
+    if (taken == bytes.size()) return;
+    LeaveShadow();
+    bytes.remove_prefix(taken);
+  }
+  Send(encoder_.Text(bytes));
+}
+
 // A caller who stopped reading must not hold the node: output waits no longer than the idle
 // and time limits allow, and never more than kOutputStallMs. Output that cannot go counts
 // as a lost carrier, which the next wait or check acts on.
 void Kit::Flush() {
   if (!connection_ || outputLost_) return;
+  SendUpdate();
   int64_t limit = kOutputStallMs;
   if (Remote()) {
     const int64_t now = clock_.NowMs();
@@ -186,17 +224,42 @@ void Kit::Flush() {
 }
 
 void Kit::KitClearScreen() {
-  Send(encoder_.Clear());
+  if (DropInfo.NoAnsi != 0) {
+    Send(encoder_.Clear());
+  } else {
+    const uint8_t attr = CurrentAttr();
+    if (!shadowing_) diff_.StartFrom(encoder_.AttrKnown(), encoder_.Attr());
+    std::string out;
+    diff_.Clear(attr, out);
+    Send(out);
+    shadow_.Clear(attr);
+    shadow_.SetAttr(attr);
+    shadowing_ = true;
+  }
   if (connection_) connection_->ScreenCleared();
 }
 
-void Kit::KitGotoXY(int column, int row) { Send(encoder_.GotoXY(column, row)); }
-
-void Kit::KitTextAttr(int colour) {
-  KitSetAttr(static_cast<uint8_t>((encoder_.Attr() & 0x70) | (colour & 0x0F)));
+void Kit::KitGotoXY(int column, int row) {
+  column = std::max(column, 1);
+  row = std::max(row, 1);
+  if (shadowing_) {
+    if (shadow_.MoveTo(column, row)) return;
+    LeaveShadow();
+  }
+  Send(encoder_.GotoXY(column, row));
 }
 
-void Kit::KitSetAttr(uint8_t attr) { Send(encoder_.SetAttr(attr)); }
+void Kit::KitTextAttr(int colour) {
+  KitSetAttr(static_cast<uint8_t>((CurrentAttr() & 0x70) | (colour & 0x0F)));
+}
+
+void Kit::KitSetAttr(uint8_t attr) {
+  if (shadowing_) {
+    shadow_.SetAttr(attr);
+  } else {
+    Send(encoder_.SetAttr(attr));
+  }
+}
 
 void Kit::KitWrite(std::string_view text) {
   size_t start = 0;
@@ -204,17 +267,17 @@ void Kit::KitWrite(std::string_view text) {
   for (size_t i = 0; i < n; ++i) {
     if (text[i] != '|' || i + 2 >= n || !IsHex(text[i + 1]) || !IsHex(text[i + 2])) continue;
     // A bar within the last two characters is written as it stands (checked above: i + 2 < n).
-    Send(encoder_.Text(text.substr(start, i - start)));
+    Text(text.substr(start, i - start));
     KitSetAttr(static_cast<uint8_t>((HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])) & 0x7F));
     i += 2;
     start = i + 1;
   }
-  if (start < n) Send(encoder_.Text(text.substr(start)));
+  if (start < n) Text(text.substr(start));
 }
 
 void Kit::KitWriteLn(std::string_view text) {
   KitWrite(text);
-  Send(encoder_.Text("\r\n"));
+  Text("\r\n");
 }
 
 void Kit::KitWriteLiteral(std::string_view text) {
@@ -223,12 +286,14 @@ void Kit::KitWriteLiteral(std::string_view text) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 32 || u == 127) c = '?';
   }
-  Send(encoder_.Text(safe));
+  Text(safe);
 }
 
 void Kit::KitWriteRaw(std::string_view bytes) {
+  SendUpdate(false);
   Send(bytes);
   encoder_.ForgetCursor();
+  diff_.ForgetCursor();
 }
 
 // The pause ends early when the caller is gone (hang-up, closed line): the next key wait then
@@ -325,7 +390,13 @@ int64_t Kit::MsUntilNextCheck() const {
 // Reads what has arrived into the decoder, waiting at most timeoutMs for the first byte.
 void Kit::Pump(int64_t timeoutMs) {
   if (!connection_ || closed_) return;
-  Flush();
+  // A look for keys that cannot block (KitKeyPressed) is no wait: the screen goes out whole at
+  // the next one.
+  if (timeoutMs > 0) {
+    Flush();
+  } else {
+    connection_->Flush();
+  }
   int64_t wait = timeoutMs;
   if (auto deadline = decoder_.Deadline()) {
     wait = std::clamp<int64_t>(*deadline - clock_.NowMs(), 0, wait);
@@ -386,7 +457,7 @@ uint8_t Kit::KitReadKey() {
 
 std::string Kit::KitInput(std::string_view initial, std::string_view allowed, char mask,
                           int maxLength, int visibleWidth, uint8_t attr) {
-  const uint8_t previous = encoder_.Attr();
+  const uint8_t previous = CurrentAttr();
   maxLength = std::max(maxLength, 0);
   visibleWidth = std::clamp(visibleWidth, 1, kScreenColumns);
   const std::string start(initial.substr(0, static_cast<size_t>(maxLength)));
@@ -412,7 +483,7 @@ std::string Kit::KitInput(std::string_view initial, std::string_view allowed, ch
     const int extra = shown - static_cast<int>(v.size());
     if (extra > 0) out += std::string(static_cast<size_t>(extra), ' ') +
                           std::string(static_cast<size_t>(extra), '\b');
-    Send(encoder_.Text(out));
+    Text(out);
     shown = static_cast<int>(v.size());
   };
   redraw();
@@ -438,7 +509,7 @@ std::string Kit::KitInput(std::string_view initial, std::string_view allowed, ch
     redraw();
   }
   KitSetAttr(previous);
-  Send(encoder_.Text("\r\n"));
+  Text("\r\n");
   return text;
 }
 

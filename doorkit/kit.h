@@ -11,8 +11,10 @@
 #include "doorkit/ansi_encoder.h"
 #include "doorkit/clock.h"
 #include "doorkit/connection.h"
+#include "doorkit/diff_encoder.h"
 #include "doorkit/drop_info.h"
 #include "doorkit/key_decoder.h"
+#include "doorkit/screen_shadow.h"
 
 namespace doorkit {
 
@@ -70,12 +72,13 @@ class Kit {
   void KitGotoXY(int column, int row);
   void KitTextAttr(int colour);      // foreground 0-15, background kept
   void KitSetAttr(uint8_t attr);     // full attribute byte: background * 16 + foreground
-  uint8_t CurrentAttr() const { return encoder_.Attr(); }
+  uint8_t CurrentAttr() const { return shadowing_ ? shadow_.Attr() : encoder_.Attr(); }
   void KitWrite(std::string_view text);  // with "|XX" colour codes
   void KitWriteLn(std::string_view text = {});
   // Text another caller typed: no colour codes, control bytes shown as '?'.
   void KitWriteLiteral(std::string_view text);
-  // Bytes sent untouched (music sequences). The cursor is no longer known afterwards.
+  // Bytes sent untouched (music sequences), after everything drawn before them. The cursor is
+  // no longer known afterwards.
   void KitWriteRaw(std::string_view bytes);
 
   bool KitKeyPressed();
@@ -83,6 +86,8 @@ class Kit {
   std::string KitInput(std::string_view initial, std::string_view allowed, char mask,
                        int maxLength, int visibleWidth, uint8_t attr);
 
+  // Drawing changes the kit's copy of the caller's screen; what changed reaches the caller at
+  // the next flush, which every pause, key wait and raw write makes first.
   // Flushes, then pauses; a caller who hangs up ends the pause at once.
   void KitDelay(int64_t ms);
   // Waits for a key until the deadline (milliseconds from now); true when one is waiting.
@@ -97,6 +102,12 @@ class Kit {
 
  private:
   void Send(std::string_view bytes);
+  // Drawn text: into the shadow screen, or in drawing order while the screen is not known.
+  void Text(std::string_view bytes);
+  // Sends what the caller's screen lacks of the shadow screen (and puts the cursor in place).
+  void SendUpdate(bool placeCursor = true);
+  // Back to drawing order (until the next clear), for what the shadow cannot follow.
+  void LeaveShadow();
   void Pump(int64_t timeoutMs);
   void PeriodicChecks(bool force);
   int64_t MsUntilNextCheck() const;
@@ -128,7 +139,10 @@ class Kit {
   bool outputLost_ = false;
   bool stdioMode_ = false;
   std::unique_ptr<Connection> connection_;
-  AnsiEncoder encoder_;
+  AnsiEncoder encoder_;  // drawing order: before the first clear, and without ANSI
+  ScreenShadow shadow_;  // the screen as drawn, once a clear has made it known
+  DiffEncoder diff_;     // the screen as the caller's terminal shows it
+  bool shadowing_ = false;
   KeyDecoder decoder_;
   bool closed_ = false;
   int64_t startMs_ = 0;

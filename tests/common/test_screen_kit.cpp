@@ -38,6 +38,7 @@ TEST_F(ScreenKitTest, WriteCenteredColumns) {
     EXPECT_EQ(CenteredColumn(std::string(c.length, 'x')), c.column) << c.length;
   }
   WriteCentered(kit_, 5, 13, "- press any key -");
+  kit_.Flush();
   const auto s = ScreenOf(terminal_);
   EXPECT_EQ(s.Find("- press any key -"), (testsupport::VirtualScreen::Position{32, 5}));
   EXPECT_EQ(s.Fg(32, 5), 13);
@@ -46,6 +47,7 @@ TEST_F(ScreenKitTest, WriteCenteredColumns) {
 TEST_F(ScreenKitTest, DrawBoxSingleAndDouble) {
   DrawBox(kit_, 20, 7, 60, 15, 3, true);
   DrawBox(kit_, 2, 2, 5, 4, 9, false);
+  kit_.Flush();
   const auto s = ScreenOf(terminal_);
   struct {
     int col, row, glyph, colour;
@@ -110,6 +112,7 @@ TEST(MusicSequence, DropsOnlyTheMusicPrefix) {
 }
 
 TEST_F(ScreenKitTest, MusicIsSentRawAndOnlyWhenOn) {
+  kit_.Flush();
   terminal_.Mark();
   PlayTune(kit_, false, "T220O5L16CE");
   kit_.Flush();
@@ -117,7 +120,9 @@ TEST_F(ScreenKitTest, MusicIsSentRawAndOnlyWhenOn) {
   PlayTune(kit_, true, "CEG");  // would read as the colour code |CE if it went through KitWrite
   SendMusic(kit_, "MBT120C");
   kit_.Flush();
-  EXPECT_EQ(terminal_.SinceMark(), "\x1b[|CEG\x0e\x1b[|T120C\x0e");
+  // After raw bytes the cursor goes back where the game left it: a terminal that cannot play
+  // the music prints it instead.
+  EXPECT_EQ(terminal_.SinceMark(), "\x1b[|CEG\x0e\x1b[|T120C\x0e\x1b[H");
   const auto s = ScreenOf(terminal_);
   EXPECT_EQ(s.Music(), (std::vector<std::string>{"CEG", "T120C"}));
 }
@@ -127,6 +132,7 @@ TEST_F(ScreenKitTest, EggShelf) {
       {{3, 12}, {15, 14}, {233, 11}, {235, 13}, {21, 15}, {236, 9}}};
   const std::array<uint8_t, 6> none{};
   DrawEggShelf(kit_, eggs, none);
+  kit_.Flush();
   auto s = ScreenOf(terminal_);
   for (int k = 1; k <= 6; ++k) {
     EXPECT_EQ(s.Char(11 * k + 2, 23), U'?');
@@ -140,6 +146,7 @@ TEST_F(ScreenKitTest, EggShelf) {
 
   const std::array<uint8_t, 6> some{1, 0, 1, 0, 0, 1};
   DrawEggShelf(kit_, eggs, some);
+  kit_.Flush();
   s = ScreenOf(terminal_);
   EXPECT_EQ(s.Cp437At(13, 23), 3);
   EXPECT_EQ(s.Fg(13, 23), 12);

@@ -49,6 +49,7 @@ TEST_F(KitTest, ColourCodes) {
   kit_.KitWrite("|1FA|07B|0AC|8CD|");
   kit_.KitGotoXY(1, 2);
   kit_.KitWrite("x|G1y| 1z|0");  // not codes: no two hex digits, or in the last two characters
+  kit_.Flush();
   const VirtualScreen s = ScreenOf(terminal_);
   struct {
     int col, fg, bg;
@@ -69,6 +70,7 @@ TEST_F(KitTest, TextAttrKeepsTheBackgroundAndLiteralTextShowsNoCodes) {
   kit_.KitTextAttr(14);
   kit_.KitWrite("Y");
   kit_.KitWriteLiteral("|0A\x1b[2J\x07" "Bob");
+  kit_.Flush();
   const VirtualScreen s = ScreenOf(terminal_);
   EXPECT_EQ(s.Fg(1, 1), 14);
   EXPECT_EQ(s.Bg(1, 1), 1);
@@ -113,6 +115,7 @@ TEST_F(KitTest, InputShowsTheFieldMaskedAndEndsTheLine) {
   kit_.KitWrite("PW: ");
   terminal_.Key("secret\r");
   EXPECT_EQ(kit_.KitInput("", "abcdefghijklmnopqrstuvwxyz", '*', 10, 10, 0x0F), "secret");
+  kit_.Flush();
   const VirtualScreen s = ScreenOf(terminal_);
   EXPECT_EQ(s.Text(1, 1, 10), "PW: ******");
   EXPECT_EQ(s.Fg(5, 1), 15);

@@ -41,9 +41,13 @@ class DoorBench {
   void Press(std::string_view keys);
   void PressSequence(std::string_view bytes);
 
-  // Everything drawn so far, and the music sequences sent so far, in order.
-  VirtualScreen Screen() const { return testsupport::ScreenOf(terminal); }
-  std::vector<std::string> Music() const { return Screen().Music(); }
+  // Everything drawn so far (flushed first, as the caller would see it at the next wait), and
+  // the music sequences sent so far, in order.
+  VirtualScreen Screen() {
+    kit.Flush();
+    return testsupport::ScreenOf(terminal);
+  }
+  std::vector<std::string> Music() { return Screen().Music(); }
   // The screen as the caller saw it when the nth key byte (0 = the first) arrived.
   VirtualScreen ScreenAtKey(std::size_t nth) const;
   std::size_t KeysRead() const { return terminal.keys.size(); }

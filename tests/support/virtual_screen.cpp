@@ -152,6 +152,15 @@ int VirtualScreen::CursorRow() const {
   return pos.row + 1;
 }
 
+int VirtualScreen::PenAttr() const {
+  VTermState* state = vterm_obtain_state(vt_);
+  VTermValue bold{}, fg{}, bg{};
+  vterm_state_get_penattr(state, VTERM_ATTR_BOLD, &bold);
+  vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &fg);
+  vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &bg);
+  return PcColour(bg.color, false, 0) * 16 + PcColour(fg.color, bold.boolean != 0, 7);
+}
+
 VirtualScreen ScreenOf(const ScriptedTerminal& terminal) {
   return VirtualScreen(terminal.Output());
 }

@@ -63,6 +63,8 @@ class VirtualScreen {
 
   int CursorCol() const;
   int CursorRow() const;
+  // The attribute the next character would be drawn in (background * 16 + foreground).
+  int PenAttr() const;
 
  private:
   struct Cell;
