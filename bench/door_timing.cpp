@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) != 0) return 1;
   {
     std::ofstream drop(dir / "DOOR32.SYS");
-    drop << "2\r\n" << sv[1] << "\r\n38400\r\nBench BBS\r\n1\r\nBench Caller\r\nBench\r\n"
+    drop << "2\r\n"
+         << sv[1] << "\r\n38400\r\nBench BBS\r\n1\r\nBench Caller\r\nBench\r\n"
          << "100\r\n60\r\n1\r\n1\r\n";
   }
   const auto start = std::chrono::steady_clock::now();

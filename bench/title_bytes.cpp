@@ -3,21 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_kit.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "midway/shell.h"
 
 namespace {
-
-class FixedClock final : public doorkit::Clock {
- public:
-  int64_t NowMs() override { return now_; }
-  void SleepMs(int64_t ms) override { now_ += ms; }
-  doorkit::LocalDateTime LocalNow() override { return {2026, 8, 6, 20, 0, 0}; }
-
- private:
-  int64_t now_ = 0;
-};
 
 // Records what is written; answers the title's key prompt at once.
 class Recorder final : public doorkit::Connection {
@@ -34,19 +25,11 @@ class Recorder final : public doorkit::Connection {
   bool answered_ = false;
 };
 
-class NoFactory final : public doorkit::ConnectionFactory {
- public:
-  std::unique_ptr<doorkit::Connection> OpenSocket(int64_t) override { return nullptr; }
-  std::unique_ptr<doorkit::Connection> OpenStdio() override { return nullptr; }
-  std::unique_ptr<doorkit::Connection> OpenConsole() override { return nullptr; }
-  void Console(std::string_view) override {}
-};
-
 }  // namespace
 
 int main() {
-  FixedClock clock;
-  NoFactory factory;
+  benchkit::FixedClock clock;
+  benchkit::NoConnections factory;
   doorkit::Kit kit(clock, factory);
   auto recorder = std::make_unique<Recorder>();
   Recorder* rec = recorder.get();
@@ -72,8 +55,9 @@ int main() {
       ++visible;
     }
   }
-  std::printf("title screen: %zu bytes sent, %zu visible cells, %zu bytes of escape sequences "
-              "(%.2f bytes per visible cell)\n",
-              b.size(), visible, escapes, static_cast<double>(b.size()) / visible);
+  std::printf(
+      "title screen: %zu bytes sent, %zu visible cells, %zu bytes of escape sequences "
+      "(%.2f bytes per visible cell)\n",
+      b.size(), visible, escapes, static_cast<double>(b.size()) / visible);
   return 0;
 }

@@ -39,6 +39,7 @@ std::string_view StripControls(std::string_view text) {
 }
 
 std::vector<ConfigSetting> ParseConfigText(std::string_view text) {
+  text = SkipByteOrderMark(text);  // an editor's mark would otherwise spoil the first key
   std::vector<ConfigSetting> settings;
   size_t start = 0;
   while (start < text.size()) {

@@ -16,7 +16,7 @@ struct ConfigSetting {
 };
 
 // The settings of a file's text, in file order. Apply them in order so a later line wins.
-// Lines end with CR LF, LF or CR. A line is stripped of bytes 0-32 at both ends; empty lines
+// A leading UTF-8 byte-order mark is skipped. Lines end with CR LF, LF or CR. A line is stripped of bytes 0-32 at both ends; empty lines
 // and lines starting with ';' or '#' are comments; lines without '=' are ignored.
 std::vector<ConfigSetting> ParseConfigText(std::string_view text);
 

@@ -11,15 +11,24 @@ namespace common {
 // 12 (female sign) -> 'Q', 13 (note) -> 244, 14 (double note) -> 244, 27 (left arrow) -> 17.
 constexpr uint8_t VisibleGlyph(uint8_t byte) {
   switch (byte) {
-    case 7: return 249;
-    case 8: return 219;
-    case 9: return 'o';
-    case 10: return 219;
-    case 12: return 'Q';
-    case 13: return 244;
-    case 14: return 244;
-    case 27: return 17;
-    default: return byte;
+    case 7:
+      return 249;
+    case 8:
+      return 219;
+    case 9:
+      return 'o';
+    case 10:
+      return 219;
+    case 12:
+      return 'Q';
+    case 13:
+      return 244;
+    case 14:
+      return 244;
+    case 27:
+      return 17;
+    default:
+      return byte;
   }
 }
 

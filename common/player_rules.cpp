@@ -31,6 +31,8 @@ bool TakeTickets(int32_t perDay, int32_t& ticketsUsed, int32_t n) {
   return true;
 }
 
+int32_t AddHeld(int32_t total, int64_t amount) { return Clamp32(int64_t{total} + Clamp32(amount)); }
+
 int32_t SumClamped(std::span<const int32_t> values) {
   int64_t sum = 0;
   for (int32_t value : values) sum += value;
@@ -38,7 +40,8 @@ int32_t SumClamped(std::span<const int32_t> values) {
 }
 
 int CountTrue(std::span<const uint8_t> flags) {
-  return static_cast<int>(std::count_if(flags.begin(), flags.end(), [](uint8_t b) { return b != 0; }));
+  return static_cast<int>(
+      std::count_if(flags.begin(), flags.end(), [](uint8_t b) { return b != 0; }));
 }
 
 }  // namespace common

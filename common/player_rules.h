@@ -17,6 +17,9 @@ int32_t TicketsLeft(int32_t perDay, int32_t ticketsUsed);
 // false and nothing changes. The season saves the record after a true.
 bool TakeTickets(int32_t perDay, int32_t& ticketsUsed, int32_t n);
 
+// total + amount, held at the 32-bit limits: a counter or sum of a damaged record never wraps.
+int32_t AddHeld(int32_t total, int64_t amount);
+
 // Sum of the booths' counters, held at the 32-bit maximum should damaged records overflow it.
 int32_t SumClamped(std::span<const int32_t> values);
 

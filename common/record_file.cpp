@@ -46,24 +46,24 @@ bool RecordFile::Open(RecordOpen mode) {
 }
 
 int64_t RecordFile::Count() {
+  if (file_ == nullptr) throw std::logic_error("record file not open");
   errno = 0;
   if (std::fseek(file_, 0, SEEK_END) != 0) Fail("seek in", errno);
   const long size = std::ftell(file_);
   if (size < 0) Fail("seek in", errno);
-  if (static_cast<unsigned long>(size) % recordSize_ != 0) {
-    Fail("is damaged: its size is not a whole number of records");
-  }
   return static_cast<int64_t>(static_cast<unsigned long>(size) / recordSize_);
 }
 
 void RecordFile::Seek(int64_t index) {
+  if (file_ == nullptr) throw std::logic_error("record file not open");
   errno = 0;
   const auto offset = static_cast<long>(index * static_cast<int64_t>(recordSize_));
   if (index < 0 || std::fseek(file_, offset, SEEK_SET) != 0) Fail("seek in", errno);
 }
 
 void RecordFile::CheckSize(size_t size) const {
-  if (size != recordSize_) throw std::logic_error("record buffer of the wrong size");
+  if (size == 0 || size % recordSize_ != 0)
+    throw std::logic_error("record buffer of the wrong size");
 }
 
 void RecordFile::Read(int64_t index, std::span<uint8_t> record) {

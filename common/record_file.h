@@ -2,6 +2,10 @@
 // A headerless file of fixed-size records (the seasons' player and hero files). Every failure
 // throws std::runtime_error naming the file; the file is closed when the object goes away, so a
 // LockGuard declared before it is released after it.
+//
+// A file whose last record was cut short (a full disk, a kill or a power cut during an append)
+// counts only its whole records: the torn bytes are never read, and the next append, written at
+// Count(), overwrites them and makes the file whole again.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -24,12 +28,13 @@ class RecordFile {
 
   // False when the file does not exist (never for ReadWriteCreate); throws on other failures.
   bool Open(RecordOpen mode);
-  // Number of whole records; throws when the size is not a whole number of records.
+  // Number of whole records; a torn last record does not count.
   int64_t Count();
-  // Record index into record (recordSize bytes); throws when it is not all there.
-  void Read(int64_t index, std::span<uint8_t> record);
-  // Writes the whole record at index and flushes it.
-  void Write(int64_t index, std::span<const uint8_t> record);
+  // Records from index on into records (a whole number of records, read in one go); throws
+  // when they are not all there.
+  void Read(int64_t index, std::span<uint8_t> records);
+  // Writes whole records from index on and flushes them; Write(Count(), ...) appends.
+  void Write(int64_t index, std::span<const uint8_t> records);
   // Closes the file; throws when the close reports an error. Closing twice is harmless.
   void Close();
 

@@ -12,6 +12,8 @@ namespace common {
 
 namespace {
 
+constexpr int64_t kScanRecords = 1024;  // records read at a time when looking for a name
+
 std::string FileName(const TSeasonFile& file) { return file.Path.filename().string(); }
 
 // The stored name of a record, without copying it out.
@@ -24,21 +26,34 @@ std::string_view NameOf(std::span<const uint8_t> record) {
 
 TFoundRecord FindOrAddRecord(const TSeasonFile& file, doorkit::Clock& clock, std::string_view name,
                              std::span<const uint8_t> newRecord) {
-  LockGuard lock(file.LockPath, clock, file.LockContent);
+  const LockGuard lock(file.LockPath, clock, file.LockContent);
+  return FindOrAddRecord(file, lock, name, newRecord);
+}
+
+TFoundRecord FindOrAddRecord(const TSeasonFile& file, const LockGuard&, std::string_view name,
+                             std::span<const uint8_t> newRecord) {
   RecordFile records(file.Path, file.RecordSize);
   records.Open(RecordOpen::ReadWriteCreate);
   const int64_t count = records.Count();
   TFoundRecord found;
-  found.Bytes.resize(file.RecordSize);
-  for (int64_t slot = 0; slot < count; ++slot) {
-    records.Read(slot, found.Bytes);
-    if (NamesMatch(name, NameOf(found.Bytes))) {
-      records.Close();
-      found.Slot = slot;
-      return found;
+  // Read in large pieces: a caller far down a big file is found in a few reads.
+  RecordBytes chunk;
+  for (int64_t first = 0; first < count; first += kScanRecords) {
+    const int64_t chunkRecords = std::min(kScanRecords, count - first);
+    chunk.resize(static_cast<size_t>(chunkRecords) * file.RecordSize);
+    records.Read(first, chunk);
+    for (int64_t i = 0; i < chunkRecords; ++i) {
+      const std::span<const uint8_t> record(chunk.data() + i * file.RecordSize, file.RecordSize);
+      if (NamesMatch(name, NameOf(record))) {
+        records.Close();
+        found.Slot = first + i;
+        found.Bytes.assign(record.begin(), record.end());
+        return found;
+      }
     }
   }
   if (count >= INT32_MAX) throw std::runtime_error(FileName(file) + " is full");
+  // At the next whole-record boundary: a torn last record is overwritten and the file healed.
   records.Write(count, newRecord);
   records.Close();
   found.Slot = count;
@@ -49,13 +64,18 @@ TFoundRecord FindOrAddRecord(const TSeasonFile& file, doorkit::Clock& clock, std
 
 void WriteRecordAt(const TSeasonFile& file, doorkit::Clock& clock, int64_t slot,
                    std::span<const uint8_t> record) {
-  LockGuard lock(file.LockPath, clock, file.LockContent);
+  const LockGuard lock(file.LockPath, clock, file.LockContent);
+  WriteRecordAt(file, lock, slot, record);
+}
+
+void WriteRecordAt(const TSeasonFile& file, const LockGuard&, int64_t slot,
+                   std::span<const uint8_t> record) {
   RecordFile records(file.Path, file.RecordSize);
   if (!records.Open(RecordOpen::ReadWrite)) {
     throw std::runtime_error("cannot save: " + FileName(file) + " has disappeared");
   }
   // Writing past the end would leave a gap of empty records; the file has been replaced.
-  if (slot >= records.Count()) {
+  if (slot < 0 || slot >= records.Count()) {
     records.Close();
     throw std::runtime_error("cannot save: " + FileName(file) + " is shorter than it was");
   }
@@ -67,6 +87,7 @@ void AppendRecord(const TSeasonFile& file, doorkit::Clock& clock, std::span<cons
   LockGuard lock(file.LockPath, clock, file.LockContent);
   RecordFile records(file.Path, file.RecordSize);
   records.Open(RecordOpen::ReadWriteCreate);
+  // At the next whole-record boundary: a torn last record is overwritten and the file healed.
   records.Write(records.Count(), record);
   records.Close();
 }

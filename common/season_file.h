@@ -3,7 +3,12 @@
 // the season's lock: find a caller's record by name or add it, write a record back in its
 // place, append one, read the first ones. The records' layouts stay with their seasons; every
 // layout begins with the 36-byte name. File failures throw std::runtime_error after the file
-// is closed and the lock released.
+// is closed and the lock released; a lock that cannot be had throws common::LockError before
+// anything is touched. Only whole records count: a torn last record (an append cut short) is
+// never read, and the next append is written over it, which makes the file whole again.
+//
+// Each access takes the lock itself (the overloads with a clock), or runs inside one locked
+// step over several files that the caller holds (the overloads with a LockGuard).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/lock_file.h"
 #include "doorkit/clock.h"
 
 namespace common {
@@ -35,9 +41,13 @@ struct TFoundRecord {
 // newRecord appended. Creates the file when it is missing.
 TFoundRecord FindOrAddRecord(const TSeasonFile& file, doorkit::Clock& clock, std::string_view name,
                              std::span<const uint8_t> newRecord);
+TFoundRecord FindOrAddRecord(const TSeasonFile& file, const LockGuard& held, std::string_view name,
+                             std::span<const uint8_t> newRecord);
 
 // Under the lock: the record at slot, which must already be in the file.
 void WriteRecordAt(const TSeasonFile& file, doorkit::Clock& clock, int64_t slot,
+                   std::span<const uint8_t> record);
+void WriteRecordAt(const TSeasonFile& file, const LockGuard& held, int64_t slot,
                    std::span<const uint8_t> record);
 
 // Under the lock: the record after the last one. Creates the file when it is missing.

@@ -21,11 +21,11 @@ inline constexpr std::string_view kNoNameLine =
 inline constexpr int64_t kRefusalPauseMs = 2500;
 
 struct TSeasonStart {
-  std::string ProgramName;              // shown on the local status line
-  std::string ProgramTag;               // the program's name in the sysop's error line
-  std::string LoginTitle;               // the local login's heading, colour 14
-  std::string LoginPrompt;              // and its question, colour 7
-  std::vector<std::string> NoAnsiLines;  // said to a terminal without ANSI
+  std::string ProgramName;                  // shown on the local status line
+  std::string ProgramTag;                   // the program's name in the sysop's error line
+  std::string LoginTitle;                   // the local login's heading, colour 14
+  std::string LoginPrompt;                  // and its question, colour 7
+  std::vector<std::string> NoAnsiLines;     // said to a terminal without ANSI
   std::vector<std::string> FileErrorLines;  // red, then grey: a data file failed
   std::function<void(char letter, const std::string& argument)> Option;
   bool* TourMode = nullptr;  // cleared after start-up unless the session is local

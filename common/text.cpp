@@ -27,4 +27,10 @@ std::string Printable(std::string_view text, size_t maxBytes) {
   return out;
 }
 
+std::string_view SkipByteOrderMark(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
 }  // namespace common

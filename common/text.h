@@ -15,4 +15,10 @@ std::string Printable(std::string_view text, size_t maxBytes);
 // The ASCII letters a-z upper-cased; every other byte as it is.
 std::string UpperAscii(std::string_view text);
 
+// The UTF-8 byte-order mark some editors put in front of a text file.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The text without a leading byte-order mark.
+std::string_view SkipByteOrderMark(std::string_view text);
+
 }  // namespace common

@@ -13,10 +13,10 @@ int main(int argc, char** argv) {
   doorkit::SystemConnectionFactory factory;
   doorkit::Kit kit(clock, factory);
   kit.ProgramFile = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "island";
-  common::Random random(static_cast<uint64_t>(clock.NowMs()) ^
-                        static_cast<uint64_t>(std::filesystem::file_time_type::clock::now()
-                                                  .time_since_epoch()
-                                                  .count()));
+  common::Random random(
+      static_cast<uint64_t>(clock.NowMs()) ^
+      static_cast<uint64_t>(
+          std::filesystem::file_time_type::clock::now().time_since_epoch().count()));
   island::TSession session(kit, random, std::filesystem::current_path());
   return island::RunIsland(session, std::vector<std::string>(argv + 1, argv + argc));
 }

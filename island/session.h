@@ -8,6 +8,7 @@
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "island/files/player_record.h"
+#include "island/map/walk_state.h"
 #include "island/shell/config.h"
 
 namespace island {
@@ -29,6 +30,7 @@ struct TSession {
   int32_t PushDays = 0;   // calendar push, 0..365 (jamb3.psh)
   bool PushRequested = false;
   std::string PushArgument;
+  TWalkState Walk;  // the walking map's messages, the fog and leaving
 };
 
 }  // namespace island

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/config_reader.h"
+#include "common/text.h"
 #include "jambcfg/config_lines.h"
 #include "jambcfg/line_file.h"
 
@@ -16,10 +17,16 @@ bool PathExists(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
+// Line i as the games read it: the file's first line without an editor's byte-order mark.
+std::string_view LineText(const TSeason& season, size_t i) {
+  const std::string_view line = season.Lines[i];
+  return i == 0 ? common::SkipByteOrderMark(line) : line;
+}
+
 // A key given twice counts from its later line in the games, so that is the line shown and edited.
 std::optional<size_t> FindKeyLine(const TSeason& season, std::string_view key) {
   for (size_t i = season.Lines.size(); i-- > 0;) {
-    const std::optional<TKeyLine> keyLine = ParseKeyLine(season.Lines[i]);
+    const std::optional<TKeyLine> keyLine = ParseKeyLine(LineText(season, i));
     if (keyLine && keyLine->Key == key) return i;
   }
   return std::nullopt;
@@ -51,12 +58,16 @@ std::error_code LoadSeason(TSeason& season, const std::string& doorDir, std::str
 std::string GetSetting(const TSeason& season, std::string_view key, std::string_view def) {
   const std::optional<size_t> index = FindKeyLine(season, key);
   if (!index) return std::string(def);
-  return ParseKeyLine(season.Lines[*index])->Value;
+  return ParseKeyLine(LineText(season, *index))->Value;
 }
 
 void SetSetting(TSeason& season, std::string_view key, std::string_view value) {
-  const std::string newLine = std::string(key) + "=" + std::string(value);
+  std::string newLine = std::string(key) + "=" + std::string(value);
   const std::optional<size_t> index = FindKeyLine(season, key);
+  // The file keeps its byte-order mark when its first line is the one replaced.
+  if (index && LineText(season, *index).size() != season.Lines[*index].size()) {
+    newLine.insert(0, common::kByteOrderMark);
+  }
   if (!index) {
     season.Lines.push_back(newLine);
     season.Modified = true;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
+#include "common/player_rules.h"
 #include "common/screen_kit.h"
 #include "midway/booths.h"
 #include "midway/player_file.h"
@@ -16,15 +16,9 @@
 namespace midway {
 namespace {
 
+using common::AddHeld;
 using common::Glyph;
 using common::WriteCentered;
-
-// Adds a score to a 32-bit total without overflowing it (a damaged record may hold anything).
-int32_t AddHeld(int32_t total, int score) {
-  const int64_t sum = int64_t{total} + score;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
 
 void ShowOutOfTickets(TSession& s) {
   doorkit::Kit& kit = s.kit;

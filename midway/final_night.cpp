@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/player_rules.h"
 #include "common/date_stamp.h"
 #include "common/name_text.h"
 #include "common/screen_kit.h"
@@ -75,13 +76,12 @@ void ShowReckoning(TSession& s, int total, int barker) {
 }
 
 // The win is written before any screen waits for a key, so a caller who drops at the
-// reckoning keeps the victory they were about to see.
+// reckoning keeps the victory they were about to see; record and hero row in one locked step.
 void RecordWin(TSession& s) {
   s.player.SeasonComplete = 1;
   s.player.Ending = static_cast<uint8_t>(s.random.Between(1, kEndings));
   s.player.CompletedOn = common::TodayStamp(s.kit.GetClock());
-  SavePlayer(s);
-  if (s.PlayerSlot >= 0) AddHero(s, common::Trim(s.player.Name), s.player.Ending);
+  SaveWinner(s);
 }
 
 // The victory box spans columns 10-70: a line inside keeps a blank from either side.
@@ -124,7 +124,7 @@ void ShowDefeat(TSession& s) {
 }  // namespace
 
 int BarkerTotal(const TConfig& config, common::Random& random) {
-  return config.BarkerMin + random.Below(config.BarkerMax - config.BarkerMin + 1);
+  return random.Between(config.BarkerMin, config.BarkerMax);
 }
 
 void FinalNight(TSession& s) {
@@ -137,7 +137,7 @@ void FinalNight(TSession& s) {
     return;
   }
   ReseedRandom(s);
-  s.player.FinalAttempts += 1;
+  s.player.FinalAttempts = common::AddHeld(s.player.FinalAttempts, 1);
   SavePlayer(s);
 
   ShowIntro(s);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/player_rules.h"
 #include "common/date_stamp.h"
 #include "common/screen_kit.h"
 #include "midway/booths.h"
@@ -87,7 +88,7 @@ int FunHouseMaze(TSession& s) {
       PlayTune(s, TuneWin);
       common::WriteAt(kit, 4, kMessageRow, 10, "You tumble out the exit into the night air!    ");
       // Saved at once: the exits count towards Final Night even if the caller drops now.
-      ++s.player.MazeExits;
+      s.player.MazeExits = common::AddHeld(s.player.MazeExits, 1);
       SavePlayer(s);
       return 100 + steps;
     }

@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "common/date_stamp.h"
+#include "common/name_match.h"
 #include "common/record_io.h"
 #include "common/season_file.h"
+#include "common/text.h"
 #include "midway/player_file.h"
 
 namespace midway {
@@ -47,15 +49,46 @@ common::TSeasonFile HeroFile(const std::filesystem::path& dir) {
   return {HeroFilePath(dir), LockPath(dir), "", kHeroRecordSize};
 }
 
+// A completed caller's row: the trimmed name, the ending, the day of the win.
+TMidwayHero HeroOf(const TMidwayPlayer& player, int32_t completedOn) {
+  TMidwayHero hero;
+  hero.Name = std::string(common::CutName(common::Trim(player.Name)));
+  hero.Ending = player.Ending;
+  hero.CompletedOn = completedOn;
+  return hero;
+}
+
 }  // namespace
 
-void AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
+bool AddHero(const std::filesystem::path& dir, const common::LockGuard& held,
+             const TMidwayHero& hero) {
+  return common::FindOrAddRecord(HeroFile(dir), held, hero.Name, EncodeHero(hero)).Added;
+}
+
+bool AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
              int ending) {
   TMidwayHero hero;
-  hero.Name = std::string(name);
+  hero.Name = std::string(common::CutName(name));
   hero.Ending = static_cast<uint8_t>(ending);
   hero.CompletedOn = common::TodayStamp(clock);
-  common::AppendRecord(HeroFile(dir), clock, EncodeHero(hero));
+  const common::LockGuard lock(LockPath(dir), clock);
+  return AddHero(dir, lock, hero);
+}
+
+void SaveWinner(TSession& session) {
+  if (session.PlayerSlot < 0) return;
+  const TMidwayPlayer& player = session.player;
+  const common::LockGuard lock(LockPath(session.dir), session.kit.GetClock());
+  WritePlayer(session.dir, lock, session.PlayerSlot, player);
+  AddHero(session.dir, lock, HeroOf(player, player.CompletedOn));
+}
+
+void RestoreHeroRow(const std::filesystem::path& dir, doorkit::Clock& clock,
+                    const TMidwayPlayer& player) {
+  const int32_t completedOn =
+      player.CompletedOn > 0 ? player.CompletedOn : common::TodayStamp(clock);
+  const common::LockGuard lock(LockPath(dir), clock);
+  AddHero(dir, lock, HeroOf(player, completedOn));
 }
 
 int ReadHeroes(const std::filesystem::path& dir, doorkit::Clock& clock,
@@ -67,8 +100,8 @@ int ReadHeroes(const std::filesystem::path& dir, doorkit::Clock& clock,
   return static_cast<int>(out.size());
 }
 
-void AddHero(TSession& session, std::string_view name, int ending) {
-  AddHero(session.dir, session.kit.GetClock(), name, ending);
+bool AddHero(TSession& session, std::string_view name, int ending) {
+  return AddHero(session.dir, session.kit.GetClock(), name, ending);
 }
 
 int ReadHeroes(TSession& session, std::vector<TMidwayHero>& out) {

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/lock_file.h"
 #include "doorkit/clock.h"
+#include "midway/player_record.h"
 #include "midway/session.h"
 
 namespace midway {
@@ -32,15 +34,26 @@ HeroBytes EncodeHero(const TMidwayHero& hero);
 // bytes must be one whole record (60 bytes).
 TMidwayHero DecodeHero(std::span<const uint8_t> bytes);
 
-// Under the lock: appends a record with the name's first 35 bytes, the ending and today's
-// stamp; creates the file when it is missing.
-void AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
+// Under the lock: a record with the name's first 35 bytes, the ending and today's stamp,
+// appended unless a hero of that name (NamesMatch) is listed already, so no caller is listed
+// twice. Creates the file when it is missing. True when the row was added.
+bool AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
              int ending);
+// The same for a whole hero record, inside a locked step the caller holds.
+bool AddHero(const std::filesystem::path& dir, const common::LockGuard& held,
+             const TMidwayHero& hero);
+// A won Final Night, in one locked step: the caller's record written at PlayerSlot and their
+// hero row (trimmed name, Ending, CompletedOn) added unless listed. Nothing in tour mode.
+void SaveWinner(TSession& session);
+// Under the lock: the row of a completed season (CompletedOn, or today when it is 0) added
+// unless the hero list has it, for a win whose row never reached the file.
+void RestoreHeroRow(const std::filesystem::path& dir, doorkit::Clock& clock,
+                    const TMidwayPlayer& player);
 // Under the lock: the first 200 records into out; 0 when the file does not exist.
 int ReadHeroes(const std::filesystem::path& dir, doorkit::Clock& clock,
                std::vector<TMidwayHero>& out);
 
-void AddHero(TSession& session, std::string_view name, int ending);
+bool AddHero(TSession& session, std::string_view name, int ending);
 int ReadHeroes(TSession& session, std::vector<TMidwayHero>& out);
 
 }  // namespace midway

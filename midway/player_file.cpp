@@ -7,6 +7,7 @@
 #include "common/name_match.h"
 #include "common/record_io.h"
 #include "common/season_file.h"
+#include "midway/hero_file.h"
 #include "midway/player_rules.h"
 
 namespace midway {
@@ -122,6 +123,11 @@ void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_
   common::WriteRecordAt(PlayerFile(dir), clock, slot, EncodePlayer(player));
 }
 
+void WritePlayer(const std::filesystem::path& dir, const common::LockGuard& held, int32_t slot,
+                 const TMidwayPlayer& player) {
+  common::WriteRecordAt(PlayerFile(dir), held, slot, EncodePlayer(player));
+}
+
 int ReadAllPlayers(const std::filesystem::path& dir, doorkit::Clock& clock,
                    std::vector<TMidwayPlayer>& out) {
   out.clear();
@@ -137,6 +143,8 @@ void LoadPlayer(TSession& session, std::string_view name) {
   session.PlayerSlot = -1;
   session.PlayerSlot = FindOrAddPlayer(session.dir, clock, name, session.player);
   if (RollDay(session.player, common::TodayStamp(clock))) SavePlayer(session);
+  // A win whose hero row was lost (a kill or a failed append before the row was written).
+  if (session.player.SeasonComplete != 0) RestoreHeroRow(session.dir, clock, session.player);
 }
 
 void SavePlayer(TSession& session) {

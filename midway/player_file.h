@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/lock_file.h"
 #include "doorkit/clock.h"
 #include "midway/player_record.h"
 #include "midway/player_rules.h"  // the ticket and career rules come with the file
@@ -30,18 +31,22 @@ TMidwayPlayer DecodePlayer(std::span<const uint8_t> bytes);
 // A first visit: everything 0, the name's first 35 bytes as given, LastDay today, booth 1 open.
 void NewPlayer(TMidwayPlayer& player, std::string_view name, int32_t today);
 
-// Under the lock: the first record whose name matches into player, or a new record appended.
-// Returns the record number. Creates the file when it is missing.
+// Under the lock: the first record whose name matches into player, or a new record appended
+// (after the last whole record). Returns the record number. Creates the file when it is missing.
 int32_t FindOrAddPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
                         std::string_view name, TMidwayPlayer& player);
-// Under the lock: the whole record at slot, which must already be in the file.
+// Under the lock: the whole record at slot, which must already be in the file; the second
+// form inside a locked step the caller holds.
 void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
+                 const TMidwayPlayer& player);
+void WritePlayer(const std::filesystem::path& dir, const common::LockGuard& held, int32_t slot,
                  const TMidwayPlayer& player);
 // Under the lock: the first 200 records into out; 0 when the file does not exist.
 int ReadAllPlayers(const std::filesystem::path& dir, doorkit::Clock& clock,
                    std::vector<TMidwayPlayer>& out);
 
-// Finds or creates the caller's record, sets PlayerSlot, then applies the day rollover.
+// Finds or creates the caller's record, sets PlayerSlot, then applies the day rollover; a
+// completed season missing from the hero list gets its row back.
 void LoadPlayer(TSession& session, std::string_view name);
 // Writes the record at PlayerSlot; nothing when PlayerSlot is negative (tour mode).
 void SavePlayer(TSession& session);

@@ -44,6 +44,8 @@ int RunMidway(TSession& s, const std::vector<std::string>& args) {
   start.TourMode = &s.TourMode;
   s.kit.LogPath = s.dir / kLogFile;
   return common::RunSeasonVisit(s.kit, args, start, [&s] {
+    // Nobody to keep a record for: one line, and no file is touched.
+    if (!common::CallerNameOrRefuse(s.kit)) return;
     s.config = LoadConfig(s.dir);
     LoadPlayer(s, s.kit.DropInfo.UserName);
     s.MusicOn = s.config.MusicAllowed && s.player.MusicPref == 1;

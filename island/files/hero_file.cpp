@@ -25,9 +25,13 @@ constexpr size_t kJournalPercent = 39;  // byte
 constexpr size_t kDate = 40;            // int32, then 16 reserved bytes
 }  // namespace offset
 
-std::filesystem::path HeroFilePath(const std::filesystem::path& dir) { return dir / "jmb3hero.dat"; }
+std::filesystem::path HeroFilePath(const std::filesystem::path& dir) {
+  return dir / "jmb3hero.dat";
+}
 
-uint8_t Within(int value, int hi) { return static_cast<uint8_t>(value >= 0 && value <= hi ? value : 0); }
+uint8_t Within(int value, int hi) {
+  return static_cast<uint8_t>(value >= 0 && value <= hi ? value : 0);
+}
 
 }  // namespace
 
@@ -65,8 +69,7 @@ void AppendHero(TSession& s, std::string_view name, int ending, int legacy, int 
   hero.CampFlag = Within(campFlag, 6);
   hero.JournalPercent = static_cast<uint8_t>(std::clamp(journalPercent, 0, 100));
   hero.Date = date;
-  common::AppendRecord(IslandFile(HeroFilePath(s.dir), kHeroRecordSize), s.clock,
-                       EncodeHero(hero));
+  common::AppendRecord(IslandFile(HeroFilePath(s.dir), kHeroRecordSize), s.clock, EncodeHero(hero));
 }
 
 }  // namespace

@@ -207,8 +207,8 @@ void MakeSound(TIslandPlayer& p) {
   p.Doubloons = std::max(p.Doubloons, 0);
   NormaliseFlags(p.Relit);
   NormaliseFlags(p.Eggs);
-  for (uint8_t* flag : {&p.RockslideShifted, &p.RoostFound, &p.ManorOpen, &p.Finished,
-                        &p.FromSeasonTwo}) {
+  for (uint8_t* flag :
+       {&p.RockslideShifted, &p.RoostFound, &p.ManorOpen, &p.Finished, &p.FromSeasonTwo}) {
     *flag = Flag(*flag);
   }
   p.NextStory = std::min<uint8_t>(p.NextStory, 9);

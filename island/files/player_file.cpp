@@ -42,9 +42,9 @@ bool RefreshDay(TIslandPlayer& player, int32_t today) {
 void LoadOrCreatePlayer(TSession& s, std::string_view name) {
   s.PlayerSlot = -1;
   const int32_t today = IslandDate(s);
-  const common::TFoundRecord found = common::FindOrAddRecord(
-      IslandFile(PlayerFilePath(s.dir), kPlayerRecordSize), s.clock, name,
-      EncodePlayer(NewPlayer(name, today)));
+  const common::TFoundRecord found =
+      common::FindOrAddRecord(IslandFile(PlayerFilePath(s.dir), kPlayerRecordSize), s.clock, name,
+                              EncodePlayer(NewPlayer(name, today)));
   s.player = DecodePlayer(found.Bytes);
   s.PlayerSlot = static_cast<int32_t>(found.Slot);
   if (RefreshDay(s.player, today)) SavePlayer(s);
@@ -52,15 +52,14 @@ void LoadOrCreatePlayer(TSession& s, std::string_view name) {
 
 void SavePlayer(TSession& s) {
   if (s.PlayerSlot < 0) return;
-  common::WriteRecordAt(IslandFile(PlayerFilePath(s.dir), kPlayerRecordSize), s.clock,
-                        s.PlayerSlot, EncodePlayer(s.player));
+  common::WriteRecordAt(IslandFile(PlayerFilePath(s.dir), kPlayerRecordSize), s.clock, s.PlayerSlot,
+                        EncodePlayer(s.player));
 }
 
 std::vector<TIslandPlayer> LoadAllPlayers(TSession& s, int maxIndex) {
   std::vector<TIslandPlayer> out;
-  for (const common::RecordBytes& bytes :
-       common::ReadRecords(IslandFile(PlayerFilePath(s.dir), kPlayerRecordSize), s.clock,
-                           int64_t{maxIndex} + 1)) {
+  for (const common::RecordBytes& bytes : common::ReadRecords(
+           IslandFile(PlayerFilePath(s.dir), kPlayerRecordSize), s.clock, int64_t{maxIndex} + 1)) {
     out.push_back(DecodePlayer(bytes));
   }
   return out;

@@ -41,13 +41,13 @@ struct TIslandPlayer {
   std::array<uint8_t, kBooths> Relit{};  // index 0 = booth 1
   uint8_t RockslideShifted = 0;
   uint8_t RoostFound = 0;
-  uint16_t Charted = 0;                // bits 0..11: regions
-  std::array<uint8_t, kEggs> Eggs{};   // index 0 = egg 1
-  uint16_t Bottles = 0;                // bits 0..11
+  uint16_t Charted = 0;               // bits 0..11: regions
+  std::array<uint8_t, kEggs> Eggs{};  // index 0 = egg 1
+  uint16_t Bottles = 0;               // bits 0..11
   uint8_t Feathers = 0;
-  uint8_t Visions = 0;                 // bits 0..2
+  uint8_t Visions = 0;  // bits 0..2
   uint8_t NextStory = 0;
-  uint32_t StoryFlags = 0;             // bits: the Story enum
+  uint32_t StoryFlags = 0;  // bits: the Story enum
   int32_t LastStoryDate = 0;
   uint8_t Act = 0;
   uint8_t ManorOpen = 0;
@@ -65,11 +65,11 @@ struct TIslandPlayer {
   uint8_t PosX = 0;
   uint8_t PosY = 0;
   int32_t SleepDate = 0;
-  uint32_t TodayFlags = 0;             // bits: the Today enum
+  uint32_t TodayFlags = 0;  // bits: the Today enum
   uint8_t StormShifts = 0;
   uint8_t Delves = 0;
   uint8_t FogCrossings = 0;
-  uint32_t Visited = 0;                // bits 0..11: regions
+  uint32_t Visited = 0;  // bits 0..11: regions
 };
 
 // The items of Pockets, by bit.

@@ -30,11 +30,15 @@ void ClearStory(TIslandPlayer& p, int bit) {
 bool DoneToday(const TIslandPlayer& p, int bit) { return Bit(p.TodayFlags, bit); }
 void MarkToday(TIslandPlayer& p, int bit) { p.TodayFlags = With(p.TodayFlags, bit); }
 
-bool HasBottle(const TIslandPlayer& p, int n) { return n >= 0 && n < kBottles && Bit(p.Bottles, n); }
+bool HasBottle(const TIslandPlayer& p, int n) {
+  return n >= 0 && n < kBottles && Bit(p.Bottles, n);
+}
 void AddBottle(TIslandPlayer& p, int n) {
   if (n >= 0 && n < kBottles) p.Bottles = static_cast<uint16_t>(With(p.Bottles, n));
 }
-bool HasVision(const TIslandPlayer& p, int n) { return n >= 0 && n < kVisions && Bit(p.Visions, n); }
+bool HasVision(const TIslandPlayer& p, int n) {
+  return n >= 0 && n < kVisions && Bit(p.Visions, n);
+}
 void AddVision(TIslandPlayer& p, int n) {
   if (n >= 0 && n < kVisions) p.Visions = static_cast<uint8_t>(With(p.Visions, n));
 }

@@ -33,7 +33,8 @@ void ShowRail(TSession& s, const TLegacyIndex& legacy) {
   for (int k = 0; k < shown; ++k) {
     const auto note = legacy.Newest(kCarvedRail, k);
     const int row = 4 + k;
-    common::WriteNameAt(kit, 4, row, 14, note->Name, std::min<int>(18, static_cast<int>(note->Name.size())));
+    common::WriteNameAt(kit, 4, row, 14, note->Name,
+                        std::min<int>(18, static_cast<int>(note->Name.size())));
     const std::string text = note->Text.substr(0, 50);
     common::WriteAt(kit, 23, row, 7, "\"");
     kit.KitWriteLiteral(text);
@@ -53,7 +54,8 @@ void ShowCache(TSession& s, std::string_view giver) {
   PlayTune(s, TuneFind);
   common::DrawBox(kit, 8, 6, 72, 17, 14, true);
   common::WriteCentered(kit, 8, 15, "* A CASTAWAY'S CACHE *");
-  common::WriteCentered(kit, 10, 7, "Under a flat stone above the tide line: a bundle in sailcloth.");
+  common::WriteCentered(kit, 10, 7,
+                        "Under a flat stone above the tide line: a bundle in sailcloth.");
   common::WriteCentered(kit, 11, 7, "Inside, doubloons, a dented kettle, and a note in pencil.");
   common::WriteCentered(kit, 13, 11, "\"Somebody was here before you.  Somebody kind.\"");
   common::WriteCenteredWithName(kit, 14, 11, "- ", giver.substr(0, 30), "");

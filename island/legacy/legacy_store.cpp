@@ -36,8 +36,12 @@ std::string CallerName(const TSession& s) {
 
 }  // namespace
 
-std::filesystem::path LegacyFilePath(const std::filesystem::path& dir) { return dir / "jmb3lgcy.dat"; }
-std::filesystem::path LegacyTextPath(const std::filesystem::path& dir) { return dir / "legacy.txt"; }
+std::filesystem::path LegacyFilePath(const std::filesystem::path& dir) {
+  return dir / "jmb3lgcy.dat";
+}
+std::filesystem::path LegacyTextPath(const std::filesystem::path& dir) {
+  return dir / "legacy.txt";
+}
 
 void WriteLegacy(TSession& s, int kind, int booth, std::string_view text) {
   if (s.PlayerSlot < 0 || kind < kNamedBooth || kind > kTaughtJim) return;
@@ -55,7 +59,8 @@ void WriteLegacy(TSession& s, int kind, int booth, std::string_view text) {
     records.Close();
   }
   if (kind != kLeftCache) {
-    AppendLine(LegacyTextPath(s.dir), FormatLegacyLine(kind, entry.Booth, entry.Name, entry.Date, text));
+    AppendLine(LegacyTextPath(s.dir),
+               FormatLegacyLine(kind, entry.Booth, entry.Name, entry.Date, text));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "island/legacy/legacy_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -15,20 +16,38 @@ bool IsControl(char c) {
   return byte < 32 || byte == 127;
 }
 
-// Without control bytes, blanks trimmed.
-std::string WithoutControls(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+// Something other than blanks and control bytes.
+bool HasVisible(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) > 32 && c != 127) return true;
+  }
+  return false;
+}
+
+// out := text without control bytes, blanks trimmed (reusing out's storage).
+void AssignClean(std::string& out, std::string_view text) {
+  if (std::none_of(text.begin(), text.end(), IsControl)) {
+    out.assign(text);  // text comes stripped of blanks at both ends
+    return;
+  }
+  out.clear();
   for (char c : text) {
     if (!IsControl(c)) out += c;
   }
-  return common::Trim(out);
+  const std::string_view kept = common::StripControls(out);
+  if (kept.size() != out.size()) out = std::string(kept);
 }
 
 constexpr std::string_view kKindWords[] = {"", "BOOTH", "", "RAIL", "JIM"};
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
+// The text begins with the upper-case word, its letters in any case.
+bool StartsWithNoCase(std::string_view text, std::string_view word) {
+  if (text.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != word[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -50,54 +69,70 @@ std::string LegacyKindWord(int kind, int booth) {
 
 std::string FormatLegacyLine(int kind, int booth, std::string_view name, int32_t date,
                              std::string_view text) {
-  return LegacyKindWord(kind, booth) + "|" + CleanLegacyField(name) + "|" +
-         FormatIslandDate(date) + "|" + CleanLegacyField(text);
+  return LegacyKindWord(kind, booth) + "|" + CleanLegacyField(name) + "|" + FormatIslandDate(date) +
+         "|" + CleanLegacyField(text);
 }
 
-std::optional<TLegacyLine> ParseLegacyLine(std::string_view line) {
+std::optional<TLegacyFields> SplitLegacyLine(std::string_view line) {
   const size_t first = line.find('|');
   if (first == std::string_view::npos) return std::nullopt;
   const size_t second = line.find('|', first + 1);
   if (second == std::string_view::npos) return std::nullopt;
   const size_t third = line.find('|', second + 1);
   if (third == std::string_view::npos) return std::nullopt;
+  TLegacyFields fields{common::StripControls(line.substr(0, first)),
+                       common::StripControls(line.substr(first + 1, second - first - 1)),
+                       common::StripControls(line.substr(third + 1))};
+  if (!HasVisible(fields.Name) || !HasVisible(fields.Text)) return std::nullopt;
+  return fields;
+}
+
+std::optional<TLegacyLine> ParseLegacyLine(std::string_view line) {
+  const std::optional<TLegacyFields> fields = SplitLegacyLine(line);
+  if (!fields) return std::nullopt;
   TLegacyLine parsed;
-  parsed.Kind = common::UpperAscii(common::Trim(line.substr(0, first)));
-  parsed.Name = WithoutControls(line.substr(first + 1, second - first - 1));
-  parsed.Text = WithoutControls(line.substr(third + 1));
-  if (parsed.Name.empty() || parsed.Text.empty()) return std::nullopt;
+  parsed.Kind = common::UpperAscii(fields->Kind);
+  AssignClean(parsed.Name, fields->Name);
+  AssignClean(parsed.Text, fields->Text);
   return parsed;
 }
 
-void TLegacyIndex::Add(const TLegacyLine& line) {
+void TLegacyIndex::Add(const TLegacyFields& line) {
   Ring* ring = nullptr;
-  if (StartsWith(line.Kind, "BOOTH")) {
+  if (StartsWithNoCase(line.Kind, "BOOTH")) {
     ring = &booths_;
-    const std::string_view number = std::string_view(line.Kind).substr(5);
-    if (number.size() == 1 && number[0] >= '1' && number[0] <= '6') {
-      std::optional<TLegacyNote>& named = boothNames_[static_cast<size_t>(number[0] - '0')];
-      if (!named) named = TLegacyNote{line.Name, line.Text};
+    if (line.Kind.size() == 6 && line.Kind[5] >= '1' && line.Kind[5] <= '6') {
+      std::optional<TLegacyNote>& named = boothNames_[static_cast<size_t>(line.Kind[5] - '0')];
+      if (!named) {
+        named.emplace();
+        AssignClean(named->Name, line.Name);
+        AssignClean(named->Text, line.Text);
+      }
     }
-  } else if (StartsWith(line.Kind, "RAIL")) {
+  } else if (StartsWithNoCase(line.Kind, "RAIL")) {
     ring = &rail_;
-  } else if (StartsWith(line.Kind, "JIM")) {
+  } else if (StartsWithNoCase(line.Kind, "JIM")) {
     ring = &jim_;
   } else {
     return;
   }
   TLegacyNote& slot = ring->notes[static_cast<size_t>(ring->next)];
-  slot.Name = line.Name;
-  slot.Text = line.Text;
+  AssignClean(slot.Name, line.Name);
+  AssignClean(slot.Text, line.Text);
   ring->next = (ring->next + 1) % kLegacyLinesKept;
   if (ring->count < kLegacyLinesKept) ++ring->count;
 }
 
 const TLegacyIndex::Ring* TLegacyIndex::RingFor(int kind) const {
   switch (kind) {
-    case 1: return &booths_;
-    case 3: return &rail_;
-    case 4: return &jim_;
-    default: return nullptr;
+    case 1:
+      return &booths_;
+    case 3:
+      return &rail_;
+    case 4:
+      return &jim_;
+    default:
+      return nullptr;
   }
 }
 
@@ -125,39 +160,43 @@ TLegacyIndex ReadLegacyText(const std::filesystem::path& path) {
   // Whole lines are taken from a fixed buffer; a line longer than kLegacyLineMax is skipped
   // up to its end, so memory stays what the index keeps.
   std::vector<char> buffer(64 * 1024);
-  std::string line;
+  std::string carried;  // the start of a line that runs past the buffer
   bool skipping = false;
-  auto finish = [&] {
-    if (!skipping) {
-      std::string_view view(line);
-      if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
-      if (auto parsed = ParseLegacyLine(view)) index.Add(*parsed);
-    }
-    line.clear();
-    skipping = false;
+  auto take = [&index](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (const auto fields = SplitLegacyLine(line)) index.Add(*fields);
   };
   size_t got = 0;
   while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
     const char* at = buffer.data();
-    const char* end = at + got;
+    const char* const end = at + got;
     while (at < end) {
-      const auto* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
-      const char* stop = newline != nullptr ? newline : end;
+      const auto* newline =
+          static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+      const std::string_view piece(at,
+                                   static_cast<size_t>((newline != nullptr ? newline : end) - at));
+      if (!skipping && carried.size() + piece.size() > kLegacyLineMax) {
+        skipping = true;
+        carried.clear();
+      }
+      if (newline == nullptr) {
+        if (!skipping) carried.append(piece);
+        break;
+      }
       if (!skipping) {
-        const auto length = static_cast<size_t>(stop - at);
-        if (line.size() + length > kLegacyLineMax) {
-          skipping = true;
-          line.clear();
+        if (carried.empty()) {
+          take(piece);
         } else {
-          line.append(at, length);
+          carried.append(piece);
+          take(carried);
         }
       }
-      if (newline == nullptr) break;
-      finish();
+      carried.clear();
+      skipping = false;
       at = newline + 1;
     }
   }
-  if (!line.empty() || skipping) finish();
+  if (!skipping && !carried.empty()) take(carried);
   std::fclose(file);
   return index;
 }

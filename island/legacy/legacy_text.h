@@ -33,6 +33,15 @@ struct TLegacyLine {
 // text. Control bytes are taken out of the name and text.
 std::optional<TLegacyLine> ParseLegacyLine(std::string_view line);
 
+// A line's three fields as they stand in it (trimmed, control bytes not yet taken out).
+struct TLegacyFields {
+  std::string_view Kind;
+  std::string_view Name;
+  std::string_view Text;
+};
+// The fields of a legacy line without copying it; nothing when it is not one.
+std::optional<TLegacyFields> SplitLegacyLine(std::string_view line);
+
 struct TLegacyNote {
   std::string Name;
   std::string Text;
@@ -42,7 +51,7 @@ struct TLegacyNote {
 // kind whose field begins with BOOTH, RAIL or JIM, and the first line naming each booth.
 class TLegacyIndex {
  public:
-  void Add(const TLegacyLine& line);
+  void Add(const TLegacyFields& line);
   // Lines of the kind kept (at most 200); kinds 1, 3, 4.
   int Count(int kind) const;
   // The k-th newest line of the kind (k = 0 the newest).

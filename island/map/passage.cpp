@@ -1,12 +1,8 @@
 #include "island/map/passage.h"
 
+#include "island/shell/calendar.h"
+
 namespace island {
-namespace {
-
-constexpr int kLow = 0;
-constexpr int kHigh = 2;
-
-}  // namespace
 
 bool CellPassable(char cell, int tide, bool rockslideShifted) {
   switch (cell) {
@@ -14,9 +10,9 @@ bool CellPassable(char cell, int tide, bool rockslideShifted) {
     case '~':
       return false;
     case '=':
-      return tide == kHigh;
+      return tide == kHighTide;
     case 'X':
-      return tide == kLow;
+      return tide == kLowTide;
     case 'R':
       return rockslideShifted;
     default:

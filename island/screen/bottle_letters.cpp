@@ -97,16 +97,18 @@ void ReadBottle(TSession& s, int n) {
   const TBottleLetter& letter = kBottleLetters[static_cast<size_t>(n)];
   kit.KitClearScreen();
   common::DrawBox(kit, 4, 4, 76, 17, 6, true);
-  common::WriteCentered(kit, 2, 14,
-                        "THE BOTTLE LIBRARY   (" + std::to_string(BottleCount(s.player)) + " of 12)");
+  common::WriteCentered(
+      kit, 2, 14, "THE BOTTLE LIBRARY   (" + std::to_string(BottleCount(s.player)) + " of 12)");
   common::WriteCentered(kit, 6, 15, letter.Heading);
-  common::WriteCentered(kit, 7, 8, "in a careful hand, on paper older than the paint on any wagon:");
+  common::WriteCentered(kit, 7, 8,
+                        "in a careful hand, on paper older than the paint on any wagon:");
   for (size_t i = 0; i < letter.Lines.size(); ++i) {
     common::WriteAt(kit, 6, 9 + static_cast<int>(i), 7, letter.Lines[i]);
   }
   common::WriteCentered(kit, 14, 3, "- unsigned.  they are all unsigned. -");
   if (BottleCount(s.player) == kBottles) {
-    common::WriteCentered(kit, 16, 13, "That is the last of them.  He said to come up to the light.");
+    common::WriteCentered(kit, 16, 13,
+                          "That is the last of them.  He said to come up to the light.");
   }
   DrawStatusBar(s);
   PressAnyKey(kit, 19);

@@ -26,7 +26,8 @@ int AskOneOfTwo(doorkit::Kit& kit, std::string_view a, std::string_view b) {
   }
 }
 
-std::string InputLine(doorkit::Kit& kit, int column, int row, int length, std::string_view allowed) {
+std::string InputLine(doorkit::Kit& kit, int column, int row, int length,
+                      std::string_view allowed) {
   kit.KitGotoXY(column, row);
   const std::string typed = kit.KitInput("", allowed, 0, length, length, 15);
   size_t first = 0;

@@ -26,7 +26,8 @@ void DrawChart(TSession& s) {
     const int column = (i % 4) * 14 + 4;
     const int row = (i / 4) * 2 + 5;
     char label[32];
-    std::snprintf(label, sizeof label, "[%-11.11s]", std::string(kRegionNames[static_cast<size_t>(i)]).c_str());
+    std::snprintf(label, sizeof label, "[%-11.11s]",
+                  std::string(kRegionNames[static_cast<size_t>(i)]).c_str());
     if (IsCharted(s.player, i)) {
       common::WriteAt(s.kit, column, row, 11, label);
     } else if (i == current) {
@@ -94,8 +95,8 @@ void ShowJournal(TSession& s) {
   for (;;) {
     kit.KitClearScreen();
     common::WriteCentered(kit, 1, 15, SunHeading("THE JOURNAL"));
-    common::WriteCentered(kit, 2, 8,
-                          "charted " + std::to_string(JournalPercent(s.player)) + "% of the island");
+    common::WriteCentered(
+        kit, 2, 8, "charted " + std::to_string(JournalPercent(s.player)) + "% of the island");
     DrawChart(s);
     DrawTides(s);
     DrawLibrary(s);

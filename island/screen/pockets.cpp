@@ -62,7 +62,8 @@ void ShowPockets(TSession& s) {
                     "Your camp flies " + std::string(kCampFlagNames[p.CampFlag]) + ".");
   }
   if (p.Legacy >= 1 && p.Legacy <= 4) {
-    common::WriteAt(kit, 4, 21, 13, "Your legacy: you " + std::string(LegacyKindText(p.Legacy)) + ".");
+    common::WriteAt(kit, 4, 21, 13,
+                    "Your legacy: you " + std::string(LegacyKindText(p.Legacy)) + ".");
   }
   DrawStatusBar(s);
   PressAnyKey(kit, 22);

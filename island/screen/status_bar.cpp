@@ -42,7 +42,8 @@ void DrawStatusBar(TSession& s) {
   for (int k = 1; k <= kEggs; ++k) {
     const common::EggGlyph& egg = kIslandEggGlyphs[static_cast<size_t>(k - 1)];
     if (p.Eggs[static_cast<size_t>(k - 1)] != 0) {
-      common::WriteAt(kit, 8 * k - 1, 23, egg.colour, common::Glyph(common::VisibleGlyph(egg.glyph)));
+      common::WriteAt(kit, 8 * k - 1, 23, egg.colour,
+                      common::Glyph(common::VisibleGlyph(egg.glyph)));
     } else {
       common::WriteAt(kit, 8 * k - 1, 23, 8, "?");
     }

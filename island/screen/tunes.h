@@ -15,7 +15,8 @@ using common::TuneMiss;
 using common::TuneMusicOn;
 using common::TuneWin;
 
-inline constexpr const char* TuneBoats = "T180O5L16C<BB-AA-GG-FL8EL16E-DL8D-L16CO4BB-AL8A-L16GG-L8F";
+inline constexpr const char* TuneBoats =
+    "T180O5L16C<BB-AA-GG-FL8EL16E-DL8D-L16CO4BB-AL8A-L16GG-L8F";
 inline constexpr const char* TuneWaltz =
     "T80O3L4A L8C5 L4E L8D5 L4C5 O4L4B L8G L4A2 L8P8 L4F L8A L4C5 L8B4 L4A O3L4G L8E L4F2 L8P8 "
     "L4E L8A L4C5 L8E5 L4D5 L8C5 O4L4B L8A L4B2 L8P8 L4A L8E L4C L8E L4A2. L1P4";

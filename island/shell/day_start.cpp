@@ -15,7 +15,7 @@ namespace island {
 
 namespace {
 
-constexpr int kCacheDays = 7;         // a cache is looked for during the first 8 island days
+constexpr int kCacheDays = 7;  // a cache is looked for during the first 8 island days
 constexpr int kCacheDoubloons = 12;
 
 }  // namespace

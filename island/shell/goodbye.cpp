@@ -32,8 +32,8 @@ void IslandGoodbye(TSession& s) {
   common::WriteCentered(kit, 9, 7, second);
   common::WriteCentered(kit, 11, 3,
                         "Somewhere up the beach, a gull says your name.  Badly.  But it tries.");
-  common::WriteCenteredWithName(kit, 13, 14, "JAMBOREE will hold your place, ", common::Trim(p.Name),
-                                ".");
+  common::WriteCenteredWithName(kit, 13, 14, "JAMBOREE will hold your place, ",
+                                common::Trim(p.Name), ".");
   common::WriteCentered(kit, 17, 8, "( returning you to the BBS... )");
   kit.KitGotoXY(1, 20);
   SavePlayer(s);

@@ -42,10 +42,16 @@ void MainLoop(TSession& s) {
   for (;;) {
     DrawCamp(s);
     switch (std::toupper(s.kit.KitReadKey())) {
-      case 'J': ShowJournal(s); break;
-      case 'V': ShowPockets(s); break;
-      case 'Q': return;
-      default: break;
+      case 'J':
+        ShowJournal(s);
+        break;
+      case 'V':
+        ShowPockets(s);
+        break;
+      case 'Q':
+        return;
+      default:
+        break;
     }
   }
 }

@@ -14,10 +14,17 @@ void IslandOptionHook(TSession& s, char letter, const std::string& argument) {
       s.TourMode = true;
       if (!argument.empty()) {
         switch (std::toupper(static_cast<unsigned char>(argument.front()))) {
-          case 'H': s.TideOverride = 2; break;
-          case 'L': s.TideOverride = 0; break;
-          case 'M': s.TideOverride = 1; break;
-          default: break;
+          case 'H':
+            s.TideOverride = 2;
+            break;
+          case 'L':
+            s.TideOverride = 0;
+            break;
+          case 'M':
+            s.TideOverride = 1;
+            break;
+          default:
+            break;
         }
       }
       break;

@@ -45,9 +45,8 @@ common::TSeasonStart IslandStart(TSession& s) {
 bool ApplyCalendarPush(TSession& s) {
   doorkit::Kit& kit = s.kit;
   if (!s.PushRequested || kit.DropInfo.CommType != 0) return false;
-  const int64_t wanted = s.PushArgument.empty()
-                             ? int64_t{s.PushDays} + 1
-                             : ParsePushArgument(s.PushArgument).value_or(0);
+  const int64_t wanted = s.PushArgument.empty() ? int64_t{s.PushDays} + 1
+                                                : ParsePushArgument(s.PushArgument).value_or(0);
   const bool written = SetPushDays(s, wanted);
   // A push that did not reach the file does not hold beyond this message: say what does.
   if (!written) ReadPushFile(s);

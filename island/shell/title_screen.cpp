@@ -15,7 +15,7 @@ namespace {
 struct Gull {
   int column, row, colour;
 };
-constexpr Gull kGulls[] = {{8, 1, 8}, {31, 2, 8}, {70, 2, 8}, {20, 3, 8},
+constexpr Gull kGulls[] = {{8, 1, 8},  {31, 2, 8}, {70, 2, 8}, {20, 3, 8},
                            {66, 4, 8}, {57, 1, 7}, {44, 1, 15}};
 
 // The island: the lighthouse on the left, the Manor on its hill on the right, the sea, the

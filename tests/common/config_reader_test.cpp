@@ -41,6 +41,15 @@ TEST(ConfigReaderTest, LineRules) {
       {"g\x82x_1=v", {{"G\x82X_1", "v"}}},
       {"A=1\r\nB=2\rC=3\nD=4\n\rE=5", {{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}, {"E", "5"}}},
       {"A=1\nA=2", {{"A", "1"}, {"A", "2"}}},
+      // An editor's UTF-8 byte-order mark in front of the file is not part of the first key.
+      {"\xEF\xBB\xBFTICKETS=12\r\nMUSIC=0", {{"TICKETS", "12"}, {"MUSIC", "0"}}},
+      {"\xEF\xBB\xBF; comment\nA=1", {{"A", "1"}}},
+      {"A=1\n\xEF\xBB\xBF"
+       "B=2",
+       {{"A", "1"},
+        {"\xEF\xBB\xBF"
+         "B",
+         "2"}}},
   };
   for (const LineCase& c : cases) EXPECT_EQ(Parse(c.text), c.expected) << c.text;
 }

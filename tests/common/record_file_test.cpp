@@ -42,12 +42,39 @@ TEST_F(RecordFileTest, CreatesWritesAndReadsWholeRecords) {
   EXPECT_EQ(again.Count(), 2);  // an existing file is opened, not emptied
 }
 
-TEST_F(RecordFileTest, DamagedOrShortFilesThrow) {
-  testfiles::WriteFile(path, "123456");
+TEST_F(RecordFileTest, ReadsManyRecordsInOneGo) {
+  testfiles::WriteFile(path, "aaaabbbbccccdddd");
   RecordFile file(path, 4);
   ASSERT_TRUE(file.Open(RecordOpen::ReadOnly));
-  EXPECT_THROW(file.Count(), std::runtime_error);
+  std::array<uint8_t, 8> two{};
+  file.Read(1, two);
+  EXPECT_EQ(std::string(two.begin(), two.end()), "bbbbcccc");
+  std::array<uint8_t, 12> three{};
+  EXPECT_THROW(file.Read(2, three), std::runtime_error);  // only two are left
+  std::array<uint8_t, 6> misshapen{};
+  EXPECT_THROW(file.Read(0, misshapen), std::logic_error);
+}
 
+// A last record cut short at any byte: only the whole records count, and the next append
+// overwrites the torn bytes, so the file is whole again.
+TEST_F(RecordFileTest, ATornLastRecordIsNotCountedAndTheNextAppendHealsTheFile) {
+  for (size_t cut = 1; cut < 4; ++cut) {
+    testfiles::WriteFile(path, "aaaabbbb" + std::string("cccc").substr(0, cut));
+    RecordFile file(path, 4);
+    ASSERT_TRUE(file.Open(RecordOpen::ReadWrite));
+    ASSERT_EQ(file.Count(), 2) << cut;
+    Record got{};
+    file.Read(1, got);
+    EXPECT_EQ(got, (Record{'b', 'b', 'b', 'b'}));
+    file.Write(file.Count(), Record{'n', 'e', 'w', '!'});
+    EXPECT_EQ(file.Count(), 3);
+    file.Close();
+    EXPECT_EQ(testfiles::ReadFile(path), "aaaabbbbnew!") << cut;
+  }
+}
+
+TEST_F(RecordFileTest, ReadAndWriteFailuresThrow) {
+  testfiles::WriteFile(path, "123456");
   RecordFile reader(path, 4);
   ASSERT_TRUE(reader.Open(RecordOpen::ReadOnly));
   Record got{};

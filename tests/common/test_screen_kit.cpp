@@ -49,10 +49,10 @@ TEST_F(ScreenKitTest, DrawBoxSingleAndDouble) {
   const auto s = ScreenOf(terminal_);
   struct {
     int col, row, glyph, colour;
-  } cells[] = {{20, 7, 201, 3},  {21, 7, 205, 3},  {59, 7, 205, 3}, {60, 7, 187, 3},
-               {20, 8, 186, 3},  {60, 14, 186, 3}, {20, 15, 200, 3}, {60, 15, 188, 3},
-               {2, 2, 218, 9},   {3, 2, 196, 9},   {5, 2, 191, 9},  {2, 3, 179, 9},
-               {5, 3, 179, 9},   {2, 4, 192, 9},   {5, 4, 217, 9}};
+  } cells[] = {{20, 7, 201, 3}, {21, 7, 205, 3},  {59, 7, 205, 3},  {60, 7, 187, 3},
+               {20, 8, 186, 3}, {60, 14, 186, 3}, {20, 15, 200, 3}, {60, 15, 188, 3},
+               {2, 2, 218, 9},  {3, 2, 196, 9},   {5, 2, 191, 9},   {2, 3, 179, 9},
+               {5, 3, 179, 9},  {2, 4, 192, 9},   {5, 4, 217, 9}};
   for (const auto& c : cells) {
     EXPECT_EQ(s.Cp437At(c.col, c.row), c.glyph) << c.col << "," << c.row;
     EXPECT_EQ(s.Fg(c.col, c.row), c.colour) << c.col << "," << c.row;
@@ -95,10 +95,14 @@ TEST(MusicSequence, DropsOnlyTheMusicPrefix) {
     const char* tune;
     const char* bytes;
   } cases[] = {
-      {"MBT120C", "\x1b[|T120C\x0e"}, {"mbT120C", "\x1b[|T120C\x0e"},
-      {"MfT120C", "\x1b[|T120C\x0e"}, {"MLx", "\x1b[|x\x0e"},
-      {"MNx", "\x1b[|x\x0e"},         {"MSx", "\x1b[|x\x0e"},
-      {"MT120C", "\x1b[|T120C\x0e"},  {"M", "\x1b[|\x0e"},
+      {"MBT120C", "\x1b[|T120C\x0e"},
+      {"mbT120C", "\x1b[|T120C\x0e"},
+      {"MfT120C", "\x1b[|T120C\x0e"},
+      {"MLx", "\x1b[|x\x0e"},
+      {"MNx", "\x1b[|x\x0e"},
+      {"MSx", "\x1b[|x\x0e"},
+      {"MT120C", "\x1b[|T120C\x0e"},
+      {"M", "\x1b[|\x0e"},
       {"T170O3L8CEGO4L4C", "\x1b[|T170O3L8CEGO4L4C\x0e"},
       {"", "\x1b[|\x0e"},
   };
@@ -119,7 +123,8 @@ TEST_F(ScreenKitTest, MusicIsSentRawAndOnlyWhenOn) {
 }
 
 TEST_F(ScreenKitTest, EggShelf) {
-  constexpr std::array<EggGlyph, 6> eggs = {{{3, 12}, {15, 14}, {233, 11}, {235, 13}, {21, 15}, {236, 9}}};
+  constexpr std::array<EggGlyph, 6> eggs = {
+      {{3, 12}, {15, 14}, {233, 11}, {235, 13}, {21, 15}, {236, 9}}};
   const std::array<uint8_t, 6> none{};
   DrawEggShelf(kit_, eggs, none);
   auto s = ScreenOf(terminal_);

@@ -52,6 +52,15 @@ inline std::vector<midway::TMidwayPlayer> PlayersIn(const DoorRunner& door) {
   return players;
 }
 
+// The names of the files in the door directory.
+inline std::vector<std::string> FilesIn(const DoorRunner& door) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(door.Dir())) {
+    files.push_back(entry.path().filename().string());
+  }
+  return files;
+}
+
 // Today's date stamp as the program computes it.
 inline int32_t Today() {
   doorkit::SystemClock clock;

@@ -145,11 +145,7 @@ TEST(StartUp, ATerminalWithoutAnsiIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(door.Received().find('\x1b'), std::string::npos)
       << "a terminal without ANSI must get no escape sequences";
   EXPECT_TRUE(door.OutputEnded());
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(door.Dir())) {
-    files.push_back(entry.path().filename().string());
-  }
-  EXPECT_EQ(files, std::vector<std::string>{"DOOR32.SYS"});
+  EXPECT_EQ(FilesIn(door), std::vector<std::string>{"DOOR32.SYS"});
 }
 
 }  // namespace

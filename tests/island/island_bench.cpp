@@ -30,14 +30,16 @@ testsupport::VirtualScreen IslandBench::ScreenAtKey(std::size_t nth) const {
     ADD_FAILURE() << "only " << terminal.keys.size() << " keys arrived";
     return testsupport::VirtualScreen();
   }
-  return testsupport::VirtualScreen(std::string_view(terminal.Output()).substr(0, terminal.keys[nth]));
+  return testsupport::VirtualScreen(
+      std::string_view(terminal.Output()).substr(0, terminal.keys[nth]));
 }
 
 testsupport::VirtualScreen IslandBench::ScreenAtPause(int64_t ms, std::size_t nth) const {
   for (const testsupport::TWait& wait : terminal.waits) {
     if (!wait.Pause || wait.Ms != ms) continue;
     if (nth-- == 0) {
-      return testsupport::VirtualScreen(std::string_view(terminal.Output()).substr(0, wait.OutputSize));
+      return testsupport::VirtualScreen(
+          std::string_view(terminal.Output()).substr(0, wait.OutputSize));
     }
   }
   ADD_FAILURE() << "no such pause of " << ms << " ms";

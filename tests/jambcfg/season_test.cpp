@@ -71,6 +71,8 @@ TEST(Season, GetSettingReadsTheLineTheGamesUse) {
   EXPECT_EQ(GetSetting(season, "MUSIC", "1"), "2");
   EXPECT_EQ(GetSetting(season, "BBSNAME", "(default)"), "Fun=Fair");
   EXPECT_EQ(GetSetting(Holding({"; only comments"}), "BBSNAME", "(default)"), "(default)");
+  // A file saved with a UTF-8 byte-order mark: the first line's key is read as the games read it.
+  EXPECT_EQ(GetSetting(Holding({"\xEF\xBB\xBFtickets = 5", "MUSIC=0"}), "TICKETS", "8"), "5");
 }
 
 TEST(Season, SetSettingReplacesTheLineInPlace) {
@@ -85,6 +87,9 @@ TEST(Season, SetSettingReplacesTheLineInPlace) {
       {{"tickets=6"}, "6", {"TICKETS=6"}, true},
       {{"TICKETS=5", "TICKETS=7"}, "9", {"TICKETS=5", "TICKETS=9"}, true},
       {{"; TICKETS=5", "X=1"}, "9", {"; TICKETS=5", "X=1", "TICKETS=9"}, true},
+      // The byte-order mark stays in front of the file.
+      {{"\xEF\xBB\xBFtickets=5", "X=1"}, "6", {"\xEF\xBB\xBFTICKETS=6", "X=1"}, true},
+      {{"\xEF\xBB\xBFTICKETS=6"}, "6", {"\xEF\xBB\xBFTICKETS=6"}, false},
   };
   for (const auto& c : cases) {
     TSeason season = Holding(c.before);

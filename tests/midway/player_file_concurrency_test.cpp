@@ -1,15 +1,19 @@
-// Two processes working on one jambplay.dat at the same moment.
+// Processes working on one jambplay.dat at the same moment.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <exception>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "common/name_match.h"
 #include "midway/player_file.h"
 #include "tests/common/file_test_support.h"
+#include "tests/common/lock_holder.h"
 #include "tests/support/virtual_clock.h"
 
 namespace midway {
@@ -19,7 +23,7 @@ namespace {
 // of them outlast any one access even on a slow, sanitized build: the lock is never given up.
 class ShortSleepClock : public testsupport::VirtualClock {
  public:
-  void SleepMs(int64_t) override { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+  void SleepMs(int64_t) override { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
 };
 
 constexpr int kSharedNames = 40;
@@ -68,6 +72,78 @@ TEST(PlayerFileConcurrencyTest, TwoNodesNeverShareOrLoseARecord) {
   EXPECT_EQ(seen.size(), all.size()) << "a name was appended twice";
   EXPECT_FALSE(std::filesystem::exists(LockPath(dir.path())));
 }
+
+// A lock left behind by a node that died, then sixteen new callers arriving at one moment:
+// the stale lock is removed once, each caller gets a record of their own, none is lost.
+enum class Leftover { KilledHolder, OldEmptyFile, FreshEmptyFile };
+
+class StaleLockRush : public ::testing::TestWithParam<Leftover> {};
+
+constexpr int kCallers = 16;
+
+int NewCaller(const std::filesystem::path& dir, int caller) {
+  try {
+    testlocks::PatientClock clock;
+    const std::string name = "caller" + std::to_string(caller);
+    TMidwayPlayer player;
+    const int32_t slot = FindOrAddPlayer(dir, clock, name, player);
+    if (!common::NamesMatch(name, player.Name)) return 3;
+    player.Plays[0] = caller + 1;
+    WritePlayer(dir, clock, slot, player);
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "caller %d: %s\n", caller, e.what());
+    return 2;
+  }
+}
+
+TEST_P(StaleLockRush, SixteenNewCallersKeepEveryRecord) {
+  testfiles::TempDir dir;
+  const std::filesystem::path lock = LockPath(dir.path());
+  switch (GetParam()) {
+    case Leftover::KilledHolder: {
+      testlocks::Holder holder(lock);
+      ASSERT_TRUE(holder.Holding());
+      holder.Kill();
+      break;
+    }
+    case Leftover::OldEmptyFile:
+      testfiles::WriteFile(lock, "");
+      std::filesystem::last_write_time(
+          lock, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10));
+      break;
+    case Leftover::FreshEmptyFile:
+      testfiles::WriteFile(lock, "");
+      break;
+  }
+  ASSERT_TRUE(std::filesystem::exists(lock));
+
+  std::vector<pid_t> callers;
+  {
+    testlocks::Barrier barrier;
+    for (int c = 0; c < kCallers; ++c) {
+      callers.push_back(barrier.Spawn([&dir, c] { return NewCaller(dir.path(), c); }));
+      ASSERT_GT(callers.back(), 0);
+    }
+  }  // all start now
+  for (pid_t caller : callers) EXPECT_EQ(testlocks::Reap(caller), 0);
+
+  testsupport::VirtualClock clock;
+  std::vector<TMidwayPlayer> all;
+  ASSERT_EQ(ReadAllPlayers(dir.path(), clock, all), kCallers);
+  EXPECT_EQ(std::filesystem::file_size(PlayerFilePath(dir.path())), kCallers * kPlayerRecordSize);
+  std::set<std::string> names;
+  for (const TMidwayPlayer& p : all) {
+    names.insert(p.Name);
+    EXPECT_EQ("caller" + std::to_string(p.Plays[0] - 1), p.Name) << "a record was overwritten";
+  }
+  EXPECT_EQ(names.size(), size_t{kCallers});
+  EXPECT_FALSE(std::filesystem::exists(lock));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, StaleLockRush,
+                         ::testing::Values(Leftover::KilledHolder, Leftover::OldEmptyFile,
+                                           Leftover::FreshEmptyFile));
 
 }  // namespace
 }  // namespace midway

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/lock_file.h"
 #include "tests/common/file_test_support.h"
 #include "tests/support/virtual_clock.h"
 
@@ -160,10 +161,9 @@ TEST_F(PlayerFileTest, WritePlayerReplacesOneWholeRecord) {
 // Every failure leaves the file as it was and the lock file gone.
 TEST_F(PlayerFileTest, FileErrorsThrowAndReleaseTheLock) {
   TMidwayPlayer player;
-  testfiles::WriteFile(file, std::string(191, 'x'));
+  std::filesystem::create_directory(file);
   EXPECT_THROW(FindOrAddPlayer(dir.path(), clock, "Pat", player), std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(lock));
-  EXPECT_EQ(std::filesystem::file_size(file), 191u);
   std::vector<TMidwayPlayer> all;
   EXPECT_THROW(ReadAllPlayers(dir.path(), clock, all), std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(lock));
@@ -198,10 +198,51 @@ TEST_F(PlayerFileTest, StaleLockDelaysTheFirstAccessOnly) {
   testfiles::WriteFile(lock, "");
   TMidwayPlayer player;
   FindOrAddPlayer(dir.path(), clock, "Pat", player);
-  EXPECT_EQ(clock.NowMs(), 5000);
+  EXPECT_EQ(clock.NowMs(), common::kLockStaleMs);
   EXPECT_FALSE(std::filesystem::exists(lock));
   FindOrAddPlayer(dir.path(), clock, "Pat", player);
-  EXPECT_EQ(clock.NowMs(), 5000);
+  EXPECT_EQ(clock.NowMs(), common::kLockStaleMs);
+}
+
+// The lock cannot be had: the access fails and nothing is written without it.
+TEST_F(PlayerFileTest, NothingIsWrittenWithoutTheLock) {
+  std::filesystem::create_directory(lock);
+  TMidwayPlayer player;
+  EXPECT_THROW(FindOrAddPlayer(dir.path(), clock, "Pat", player), common::LockError);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  WriteRecords(file, {RecordNamed("Ann")});
+  EXPECT_THROW(WritePlayer(dir.path(), clock, 0, DecodePlayer(Fixture())), common::LockError);
+  const PlayerBytes ann = RecordNamed("Ann");
+  EXPECT_EQ(testfiles::ReadFile(file), std::string(ann.begin(), ann.end()));
+  EXPECT_EQ(clock.NowMs(), 0);
+}
+
+// The file cut at every byte of a record (an append stopped by a full disk or a kill): a known
+// caller plays on with their record, the boards see the whole records, and a new caller is
+// written at the next whole-record boundary, which makes the file whole again.
+TEST_F(PlayerFileTest, AFileCutAtAnyByteOfARecordKeepsEveryCallerPlaying) {
+  const PlayerBytes ann = RecordNamed("Ann"), bob = RecordNamed("Bob");
+  for (size_t cut = 1; cut < kPlayerRecordSize; ++cut) {
+    SCOPED_TRACE(cut);
+    testfiles::WriteFile(
+        file, std::string(ann.begin(), ann.end()) + std::string(bob.begin(), bob.begin() + cut));
+    std::vector<TMidwayPlayer> all;
+    EXPECT_EQ(ReadAllPlayers(dir.path(), clock, all), 1);
+    TMidwayPlayer player;
+    ASSERT_EQ(FindOrAddPlayer(dir.path(), clock, "ann", player), 0);
+    player.TicketsUsed = 4;
+    WritePlayer(dir.path(), clock, 0, player);
+    EXPECT_EQ(std::filesystem::file_size(file), kPlayerRecordSize + cut);
+
+    ASSERT_EQ(FindOrAddPlayer(dir.path(), clock, "Carol", player), 1);
+    ASSERT_EQ(ReadAllPlayers(dir.path(), clock, all), 2);
+    EXPECT_EQ(std::filesystem::file_size(file), 2 * kPlayerRecordSize);
+    EXPECT_EQ(all[0].Name, "Ann");
+    EXPECT_EQ(all[0].TicketsUsed, 4);
+    EXPECT_EQ(EncodePlayer(all[1]), EncodePlayer(player));
+    EXPECT_EQ(all[1].Name, "Carol");
+    EXPECT_FALSE(std::filesystem::exists(lock));
+  }
 }
 
 }  // namespace

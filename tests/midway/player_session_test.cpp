@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "midway/hero_file.h"
 #include "midway/player_file.h"
 #include "tests/common/file_test_support.h"
 #include "tests/support/virtual_clock.h"
@@ -40,6 +41,25 @@ TEST_F(PlayerSessionTest, FirstVisitCreatesTheRecord) {
   EXPECT_EQ(session.player.LastDay, 20260806);
   EXPECT_EQ(session.player.BoothOpen, (std::array<uint8_t, 6>{1, 0, 0, 0, 0, 0}));
   EXPECT_EQ(OnDisk(0).Name, "Pat");
+}
+
+// A win whose hero row never reached the file (the node was killed between the two writes)
+// gets the row on the caller's next visit, dated the day of the win, and only once.
+TEST_F(PlayerSessionTest, ACompletedSeasonMissingFromTheHeroListGetsItsRow) {
+  LoadPlayer(session, "  Pat ");
+  session.player.SeasonComplete = 1;
+  session.player.Ending = 3;
+  session.player.CompletedOn = 20260801;
+  SavePlayer(session);
+  EXPECT_FALSE(std::filesystem::exists(HeroFilePath(dir.path())));
+  for (int visit = 0; visit < 2; ++visit) {
+    LoadPlayer(session, "pat");
+    std::vector<TMidwayHero> heroes;
+    ASSERT_EQ(ReadHeroes(dir.path(), clock, heroes), 1);
+    EXPECT_EQ(heroes[0].Name, "Pat");
+    EXPECT_EQ(heroes[0].Ending, 3);
+    EXPECT_EQ(heroes[0].CompletedOn, 20260801);
+  }
 }
 
 TEST_F(PlayerSessionTest, NewDayAndClockSetBackResetTickets) {

@@ -1,12 +1,17 @@
 // Final Night as a whole: cost, attempts, the reckoning, win, loss, tour mode, hang-ups.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <set>
+#include <stdexcept>
 
 #include "common/text.h"
 #include "doorkit/session_end.h"
 #include "midway/endings.h"
 #include "midway/final_night.h"
+#include "midway/hero_file.h"
+#include "midway/player_file.h"
 #include "midway/tunes.h"
 #include "tests/midway/finale_fixture.h"
 
@@ -170,6 +175,48 @@ TEST_F(FinalNightTest, TheTicketsAndTheAttemptAreSavedBeforeTheRounds) {
   EXPECT_EQ(StoredPlayer().SeasonComplete, 0);
 }
 
+TEST_F(FinalNightTest, TheAttemptCountStopsAtItsLargestNumber) {
+  session.player.FinalAttempts = INT32_MAX;  // a damaged record
+  SaveCallerToFile();
+  EXPECT_THROW(FinalNight(session), doorkit::SessionEnd);
+  EXPECT_EQ(session.player.FinalAttempts, INT32_MAX);
+  EXPECT_EQ(StoredPlayer().FinalAttempts, INT32_MAX);
+}
+
+// The hero row cannot be written (here its file is a directory): the win is on file all the
+// same, and the row follows on the caller's next visit.
+TEST_F(FinalNightTest, AWinWhoseHeroRowFailedIsListedOnTheNextVisit) {
+  SaveCallerToFile();
+  std::filesystem::create_directory(HeroFilePath(dir.path()));
+  Barker(0, 0);
+  ScriptNight(38, true, 0);
+  EXPECT_THROW(FinalNight(session), std::runtime_error);
+  EXPECT_EQ(StoredPlayer().SeasonComplete, 1);
+  EXPECT_FALSE(std::filesystem::exists(LockPath(dir.path())));
+
+  std::filesystem::remove(HeroFilePath(dir.path()));
+  LoadPlayer(session, "Pat");
+  const std::vector<TMidwayHero> heroes = StoredHeroes();
+  ASSERT_EQ(heroes.size(), 1u);
+  EXPECT_EQ(heroes[0].Name, "Pat");
+  EXPECT_EQ(heroes[0].Ending, StoredPlayer().Ending);
+  EXPECT_EQ(heroes[0].CompletedOn, 20260806);
+}
+
+// The same caller beating the Barker on two nodes at once is listed once.
+TEST_F(FinalNightTest, AWinAlreadyListedAddsNoSecondRow) {
+  SaveCallerToFile();
+  WriteHeroes({TMidwayHero{"pat", 1, 20260805}});
+  Barker(0, 0);
+  ScriptNight(38, true, 0);
+  for (int screen = 0; screen < 4; ++screen) script.AnyKey();
+  FinalNight(session);
+  EXPECT_EQ(StoredPlayer().SeasonComplete, 1);
+  const std::vector<TMidwayHero> heroes = StoredHeroes();
+  ASSERT_EQ(heroes.size(), 1u);
+  EXPECT_EQ(heroes[0].Name, "pat");
+}
+
 TEST_F(FinalNightTest, ATourWinShowsEveryScreenButWritesNothing) {
   SaveCallerToFile();
   const std::string before = testfiles::ReadFile(PlayerFilePath(dir.path()));
@@ -235,6 +282,24 @@ TEST(BarkerTotalTest, CoversTheConfiguredRangeInclusive) {
   EXPECT_EQ(seen, (std::set<int>{150, 151, 152}));
   config.BarkerMin = config.BarkerMax = 240;
   EXPECT_EQ(BarkerTotal(config, random), 240);
+}
+
+// Ranges whose width does not fit 32 bits are drawn over all of it.
+TEST(BarkerTotalTest, TheWidestRangesStayInsideTheirLimits) {
+  for (const int32_t low : {0, INT32_MIN}) {
+    TConfig config;
+    config.BarkerMin = low;
+    config.BarkerMax = INT32_MAX;
+    common::Random random(7);
+    bool high = false, lowHalf = false;
+    for (int i = 0; i < 200; ++i) {
+      const int64_t total = BarkerTotal(config, random);
+      EXPECT_GE(total, low);
+      high |= total > INT32_MAX / 2 + low / 2;
+      lowHalf |= total < INT32_MAX / 2 + low / 2;
+    }
+    EXPECT_TRUE(high && lowHalf) << low;
+  }
 }
 
 }  // namespace

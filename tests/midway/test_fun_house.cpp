@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,15 @@ TEST_P(MazeOfTheDay, ShortestWayOutScoresTheStepsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mazes, MazeOfTheDay, ::testing::Values(1, 2, 3));
+
+TEST_F(FunHouseGame, TheExitCountStopsAtItsLargestNumber) {
+  session.player.MazeExits = INT32_MAX;  // a damaged record
+  PlayMaze(1);
+  Walk(WalkTo(1, 'X', false));
+  EXPECT_GT(FunHouseMaze(session), 100);
+  EXPECT_EQ(session.player.MazeExits, INT32_MAX);
+  EXPECT_EQ(StoredPlayer().MazeExits, INT32_MAX);
+}
 
 TEST_F(FunHouseGame, ExitOnTheLastAllowedStepScores100) {
   const std::string walk = "DADADADADA" + WalkTo(1, 'X', false);

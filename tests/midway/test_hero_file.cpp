@@ -85,15 +85,49 @@ TEST(HeroFileTest, ReadHeroesIsEmptyWithoutAFileAndReadsOnlyTheFirst200) {
   EXPECT_FALSE(std::filesystem::exists(dir / "jamb.lck"));
 }
 
-TEST(HeroFileTest, AMisshapenFileIsAnErrorAndTheLockIsReleased) {
+// The hero file cut at every byte of a record: the boards read the whole records and the next
+// hero is written at the next whole-record boundary, which makes the file whole again.
+TEST(HeroFileTest, AFileCutAtAnyByteOfARecordKeepsTheBoardAndTheNextHero) {
   testfiles::TempDir dir;
   testsupport::VirtualClock clock;
-  testfiles::WriteFile(HeroFilePath(dir.path()), std::string(kHeroRecordSize + 7, '\0'));
+  const HeroBytes pat = Fixture();
+  const HeroBytes torn = EncodeHero(TMidwayHero{"Lost", 1, 20260101});
+  for (size_t cut = 1; cut < kHeroRecordSize; ++cut) {
+    SCOPED_TRACE(cut);
+    testfiles::WriteFile(HeroFilePath(dir.path()),
+                         Bytes(pat) + std::string(torn.begin(), torn.begin() + cut));
+    std::vector<TMidwayHero> heroes;
+    ASSERT_EQ(ReadHeroes(dir.path(), clock, heroes), 1);
+    EXPECT_EQ(heroes[0].Name, "Pat");
+    EXPECT_TRUE(AddHero(dir.path(), clock, "Sam", 3));
+    ASSERT_EQ(ReadHeroes(dir.path(), clock, heroes), 2);
+    EXPECT_EQ(heroes[1].Name, "Sam");
+    EXPECT_EQ(testfiles::ReadFile(HeroFilePath(dir.path())).size(), 2 * kHeroRecordSize);
+    EXPECT_FALSE(std::filesystem::exists(dir / "jamb.lck"));
+  }
+}
+
+TEST(HeroFileTest, ACallerIsListedOnceHoweverOftenTheyWin) {
+  testfiles::TempDir dir;
+  testsupport::VirtualClock clock;
+  EXPECT_TRUE(AddHero(dir.path(), clock, "Pat", 2));
+  EXPECT_FALSE(AddHero(dir.path(), clock, " PAT ", 3));
+  EXPECT_TRUE(AddHero(dir.path(), clock, "Patricia", 1));
+  std::vector<TMidwayHero> heroes;
+  ASSERT_EQ(ReadHeroes(dir.path(), clock, heroes), 2);
+  EXPECT_EQ(heroes[0].Name, "Pat");
+  EXPECT_EQ(heroes[0].Ending, 2);
+  EXPECT_EQ(heroes[1].Name, "Patricia");
+}
+
+TEST(HeroFileTest, FileErrorsThrowAndReleaseTheLock) {
+  testfiles::TempDir dir;
+  testsupport::VirtualClock clock;
+  std::filesystem::create_directory(HeroFilePath(dir.path()));
   std::vector<TMidwayHero> heroes;
   EXPECT_THROW(ReadHeroes(dir.path(), clock, heroes), std::runtime_error);
   EXPECT_THROW(AddHero(dir.path(), clock, "Pat", 1), std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(dir / "jamb.lck"));
-  EXPECT_EQ(testfiles::ReadFile(HeroFilePath(dir.path())).size(), kHeroRecordSize + 7);
 }
 
 }  // namespace

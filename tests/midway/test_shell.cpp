@@ -22,10 +22,19 @@ class ShellTest : public ::testing::Test, public MidwayBench {
  protected:
   ShellTest() : MidwayBench(7) {}
 
-  void WriteDoor32(int emulation, int commType = 2) {
-    std::ofstream(dir.path() / "DOOR32.SYS")
-        << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\nReal Pat\r\nPat\r\n100\r\n60\r\n"
-        << emulation << "\r\n1\r\n";
+  void WriteDoor32(int emulation, int commType = 2, const std::string& realName = "Real Pat",
+                   const std::string& handle = "Pat") {
+    std::ofstream(dir.path() / "DOOR32.SYS") << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
+                                             << realName << "\r\n"
+                                             << handle << "\r\n100\r\n60\r\n"
+                                             << emulation << "\r\n1\r\n";
+  }
+  std::vector<std::string> DoorFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      files.push_back(entry.path().filename().string());
+    }
+    return files;
   }
   std::string DropArg() const { return "-D" + (dir.path() / "DOOR32.SYS").string(); }
   int Run(std::vector<std::string> args) { return RunMidway(session, args); }
@@ -42,6 +51,35 @@ TEST_F(ShellTest, NoAnsiIsRefusedBeforeAnyFileIsTouched) {
   EXPECT_EQ(s.Text(1, 3, 60), "Please enable ANSI in your terminal and step right up again!");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "jambplay.dat"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "jamb.lck"));
+}
+
+// Nobody to keep a record for: a drop file with blank names, or a socket given alone on the
+// command line. One line, and no file is touched.
+TEST_F(ShellTest, ACallerWithoutANameIsRefusedAndNothingIsWritten) {
+  const std::vector<std::vector<std::string>> starts = {{"drop file"}, {"-N1", "-S7"}};
+  for (const auto& args : starts) {
+    SCOPED_TRACE(args[0]);
+    terminal.HangUpWhenDone(false);
+    if (args[0] == "drop file") WriteDoor32(1, 2, "  ", "  ");
+    EXPECT_EQ(Run(args[0] == "drop file" ? std::vector<std::string>{DropArg()} : args), 0);
+    EXPECT_TRUE(testsupport::ScreenOf(terminal).Contains(
+        "Could not determine who you are. Check the drop file."));
+    std::filesystem::remove(dir.path() / "DOOR32.SYS");
+    EXPECT_TRUE(DoorFiles().empty());
+  }
+}
+
+// The lock cannot be had (here a directory has its name): the visit ends with the file-error
+// message before anything is written.
+TEST_F(ShellTest, ALockThatCannotBeHadEndsTheVisitCleanly) {
+  WriteDoor32(1);
+  terminal.HangUpWhenDone(false);
+  std::filesystem::create_directory(dir.path() / "jamb.lck");
+  EXPECT_EQ(Run({DropArg()}), 1);
+  EXPECT_TRUE(testsupport::ScreenOf(terminal).Contains(
+      "Sorry - the midway's records could not be read or written just now."));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "jambplay.dat"));
+  EXPECT_LT(clock.NowMs() - Start(), 3000);  // the message's pause, no wait for the lock
 }
 
 // The title screen as the caller sees it, cell by cell where the drawing is exact.

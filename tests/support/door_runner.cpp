@@ -293,7 +293,7 @@ ProgramResult RunProgram(const std::filesystem::path& program, const ProgramOpti
       pipe2(err, O_CLOEXEC) != 0) {
     throw std::system_error(errno, std::generic_category(), "pipe");
   }
-  // No input: the program's standard input has ended before it starts, not some time after.
+  // No input: the line is dead before the program starts, never a moment after.
   if (options.input.empty()) shutdown(in[0], SHUT_WR);
   const pid_t pid = fork();
   if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");

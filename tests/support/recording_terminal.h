@@ -21,8 +21,7 @@ struct TWait {
 // flushes before every pause and key wait).
 class RecordingTerminal : public ScriptedTerminal {
  public:
-  explicit RecordingTerminal(VirtualClock& clock)
-      : ScriptedTerminal(clock), clock_(clock) {}
+  explicit RecordingTerminal(VirtualClock& clock) : ScriptedTerminal(clock), clock_(clock) {}
   doorkit::ReadResult Read(int64_t timeoutMs) override;
   void Flush() override;
   void NotePause(int64_t ms) { waits.push_back({true, ms, clock_.NowMs(), Output().size()}); }

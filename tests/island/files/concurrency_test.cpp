@@ -46,13 +46,15 @@ int Node(const std::filesystem::path& dir, int node) {
     TSession s(kit, random, dir);
     int taken = 0;
     for (int round = 0; round < kRounds; ++round) {
-      const std::string name = round % 2 == 0 ? "shared" + std::to_string(round)
-                                              : "node" + std::to_string(node) + "-" + std::to_string(round);
+      const std::string name = round % 2 == 0
+                                   ? "shared" + std::to_string(round)
+                                   : "node" + std::to_string(node) + "-" + std::to_string(round);
       LoadOrCreatePlayer(s, name);
       s.player.Plays[0] += 1;
       SavePlayer(s);
       AddHero(s, name, 1, 3, 0, 50);
-      WriteLegacy(s, kCarvedRail, 0, "node " + std::to_string(node) + " round " + std::to_string(round));
+      WriteLegacy(s, kCarvedRail, 0,
+                  "node " + std::to_string(node) + " round " + std::to_string(round));
       WriteLegacy(s, kLeftCache, 0, "");
       std::string giver;
       if (TakeCache(s, giver)) ++taken;
@@ -84,7 +86,8 @@ TEST(IslandFilesConcurrency, NodesNeverTearShareOrLoseARecordOrTakeACacheTwice) 
   std::set<std::string> names;
   int plays = 0;
   for (size_t at = 0; at < players.size(); at += 324) {
-    const TIslandPlayer p = DecodePlayer(std::span(reinterpret_cast<const uint8_t*>(players.data()) + at, 324));
+    const TIslandPlayer p =
+        DecodePlayer(std::span(reinterpret_cast<const uint8_t*>(players.data()) + at, 324));
     EXPECT_TRUE(names.insert(p.Name).second) << "two records for " << p.Name;
     plays += p.Plays[0];
   }
@@ -98,7 +101,8 @@ TEST(IslandFilesConcurrency, NodesNeverTearShareOrLoseARecordOrTakeACacheTwice) 
   ASSERT_EQ(legacy.size(), 96u * 2 * kNodes * kRounds);
   int takenRecords = 0;
   for (size_t at = 0; at < legacy.size(); at += 96) {
-    const TLegacyEntry e = DecodeLegacy(std::span(reinterpret_cast<const uint8_t*>(legacy.data()) + at, 96));
+    const TLegacyEntry e =
+        DecodeLegacy(std::span(reinterpret_cast<const uint8_t*>(legacy.data()) + at, 96));
     if (e.Kind == kLeftCache && e.Taken != 0) {
       ++takenRecords;
       EXPECT_NE(e.TakenBy, e.Name);

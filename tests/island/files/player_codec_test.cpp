@@ -12,13 +12,12 @@ namespace {
 // A caller in act two with something in every field, laid out by hand.
 std::vector<uint8_t> Fixture() {
   HandRecord r(324);
-  r.Name(0, "Marina Vell")
-      .Le32(36, 20260904)
-      .Le32(40, 20260820)
-      .Le32(44, 9)
-      .Le32(48, 5);
+  r.Name(0, "Marina Vell").Le32(36, 20260904).Le32(40, 20260820).Le32(44, 9).Le32(48, 5);
   for (uint32_t b = 0; b < 6; ++b) {
-    r.Le32(52 + 4 * b, 10 + b).Le32(76 + 4 * b, 20 + b).Le32(100 + 4 * b, 300 + b).Le32(124 + 4 * b, 4000 + b);
+    r.Le32(52 + 4 * b, 10 + b)
+        .Le32(76 + 4 * b, 20 + b)
+        .Le32(100 + 4 * b, 300 + b)
+        .Le32(124 + 4 * b, 4000 + b);
   }
   r.Le32(148, 123456)
       .Byte(152, 3)
@@ -127,7 +126,8 @@ TEST(IslandRecord, EncodesByteForByte) {
 
 TEST(IslandRecord, UnusedBytesAreWrittenAsZero) {
   std::vector<uint8_t> fixture = Fixture();
-  for (size_t at : {157u, 158u, 159u, 189u, 202u, 210u, 225u, 239u, 244u, 300u, 323u}) fixture[at] = 0xEE;
+  for (size_t at : {157u, 158u, 159u, 189u, 202u, 210u, 225u, 239u, 244u, 300u, 323u})
+    fixture[at] = 0xEE;
   const PlayerBytes encoded = EncodePlayer(DecodePlayer(fixture));
   EXPECT_EQ(std::vector<uint8_t>(encoded.begin(), encoded.end()), Fixture());
 }

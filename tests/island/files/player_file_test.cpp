@@ -87,7 +87,8 @@ TEST_F(PlayerFileTest, ALongNameIsCutTo35AndFoundAgainByThem) {
 }
 
 TEST_F(PlayerFileTest, SaveWritesOnlyTheCallersRecord) {
-  WritePlayers({NewPlayer("Ann", 20260904), NewPlayer("Pat", 20260904), NewPlayer("Lee", 20260904)});
+  WritePlayers(
+      {NewPlayer("Ann", 20260904), NewPlayer("Pat", 20260904), NewPlayer("Lee", 20260904)});
   const std::string before = testfiles::ReadFile(File());
   LoadOrCreatePlayer(session, "Pat");
   session.player.Doubloons = 55;

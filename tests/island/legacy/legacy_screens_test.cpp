@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "island/files/player_rules.h"
 #include "island/legacy/legacy_store.h"
 #include "island/shell/day_start.h"
-#include "island/files/player_rules.h"
 #include "tests/island/island_bench.h"
 
 namespace island {
@@ -30,7 +30,8 @@ TEST_F(RailTest, ThirteenCarvingsShowTheTwelveNewest) {
   EXPECT_EQ(s.Cp437At(29, 1), 15);
   EXPECT_EQ(s.Text(31, 1, 19), "THE LIGHTHOUSE RAIL");
   EXPECT_EQ(s.Fg(31, 1), 15);
-  EXPECT_EQ(s.Text(5, 2, 71), "iron, salt-pitted, and carved by everyone who ever settled the account:");
+  EXPECT_EQ(s.Text(5, 2, 71),
+            "iron, salt-pitted, and carved by everyone who ever settled the account:");
   EXPECT_EQ(s.Fg(5, 2), 8);
   EXPECT_EQ(s.Text(4, 4, 19), "Carver Number 13 o ");
   EXPECT_EQ(s.Fg(4, 4), 14);

@@ -78,8 +78,8 @@ TEST_F(LegacyTest, CachesGoOldestFirstOncePerCacheNeverToTheirGiver) {
   EXPECT_FALSE(TakeCache(session, giver));
   const std::string records = Records();
   EXPECT_EQ(records[38], 0);  // Pat's own cache still waits
-  const TLegacyEntry ann = DecodeLegacy(
-      std::vector<uint8_t>(records.begin() + 96, records.begin() + 192));
+  const TLegacyEntry ann =
+      DecodeLegacy(std::vector<uint8_t>(records.begin() + 96, records.begin() + 192));
   EXPECT_EQ(ann.Taken, 1);
   EXPECT_EQ(ann.TakenBy, "Pat");
 }
@@ -96,7 +96,8 @@ TEST_F(LegacyTest, TheFirstNamingOfABoothWins) {
 
 TEST_F(LegacyTest, ReadersSeeTheNewestLinesOnceThereAreMoreThan200) {
   std::string lines;
-  for (int i = 0; i < 250; ++i) lines += "JIM|J" + std::to_string(i) + "|2026-09-01|line " + std::to_string(i) + "\n";
+  for (int i = 0; i < 250; ++i)
+    lines += "JIM|J" + std::to_string(i) + "|2026-09-01|line " + std::to_string(i) + "\n";
   testfiles::WriteFile(LegacyTextPath(dir.path()), lines);
   WriteLegacy(session, kTaughtJim, 0, "Trade up, friend.");
   EXPECT_EQ(CountLegacy(session, kTaughtJim), 200);

@@ -76,7 +76,8 @@ TEST_F(JournalTest, TheForecastGrowsWithSalt) {
   const char* week[] = {"SLACK", "HIGH", "LOW", "SLACK", "HIGH", "LOW"};
   const int colours[] = {14, 9, 11, 14, 9, 11};
   for (int d = 1; d <= 6; ++d) {
-    EXPECT_EQ(s.Text(8 * d + 6, 12, static_cast<int>(std::string(week[d - 1]).size())), week[d - 1]);
+    EXPECT_EQ(s.Text(8 * d + 6, 12, static_cast<int>(std::string(week[d - 1]).size())),
+              week[d - 1]);
     EXPECT_EQ(s.Fg(8 * d + 6, 12), colours[d - 1]);
   }
 }

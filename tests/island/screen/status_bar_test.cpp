@@ -89,7 +89,8 @@ TEST_F(StatusBarTest, ClearRowsAndInputLine) {
   ClearRows(kit, 5, 5);
   EXPECT_EQ(Screen().Text(1, 5, 20), std::string(20, ' '));
   Press(" Gull's Rest \r");
-  EXPECT_EQ(InputLine(kit, 10, 12, 20, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 '"),
+  EXPECT_EQ(InputLine(kit, 10, 12, 20,
+                      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 '"),
             "Gull's Rest");
   EXPECT_EQ(Screen().Fg(11, 12), 15);
 }

@@ -38,7 +38,9 @@ TEST_F(CalendarTest, TidesRunLowSlackHighFromTheFourthOfSeptember) {
     int day;
     TTide tide;
     const char* name;
-  } cases[] = {{4, kLowTide, "LOW TIDE"}, {5, kSlackWater, "SLACK WATER"}, {6, kHighTide, "HIGH TIDE"},
+  } cases[] = {{4, kLowTide, "LOW TIDE"},
+               {5, kSlackWater, "SLACK WATER"},
+               {6, kHighTide, "HIGH TIDE"},
                {7, kLowTide, "LOW TIDE"}};
   for (const auto& c : cases) {
     SetDate(2026, 9, c.day);

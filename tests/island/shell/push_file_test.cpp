@@ -15,8 +15,9 @@ TEST(PushText, NumbersAreClampedAndBadTextIsNoPush) {
   const struct {
     const char* text;
     int32_t days;
-  } cases[] = {{"5\r\n", 5},  {"  12\n", 12}, {"-5\n", 0}, {"999\n", 365},
-               {"99999999999999999999999\n", 365}, {"abc", 0}, {"", 0}, {"0\n", 0}};
+  } cases[] = {
+      {"5\r\n", 5}, {"  12\n", 12}, {"-5\n", 0}, {"999\n", 365}, {"99999999999999999999999\n", 365},
+      {"abc", 0},   {"", 0},        {"0\n", 0}};
   for (const auto& c : cases) EXPECT_EQ(ParsePushText(c.text), c.days) << c.text;
 }
 
@@ -95,8 +96,8 @@ TEST_F(PushTest, AFailedWriteIsReportedWithWhatTheIslandStillUses) {
   EXPECT_TRUE(Push("10"));
   const testsupport::VirtualScreen screen = Screen();
   EXPECT_FALSE(screen.Contains("Calendar push: +10")) << screen.Dump();
-  const auto at =
-      screen.Find("Calendar push NOT saved (jamb3.psh).  The island still thinks it is 2026-09-07.");
+  const auto at = screen.Find(
+      "Calendar push NOT saved (jamb3.psh).  The island still thinks it is 2026-09-07.");
   ASSERT_TRUE(at.has_value()) << screen.Dump();
   EXPECT_EQ(session.PushDays, 3);
   EXPECT_EQ(testfiles::ReadFile(PushFile()), "3\n");

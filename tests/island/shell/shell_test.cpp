@@ -21,9 +21,10 @@ using testsupport::VirtualScreen;
 class ShellTest : public IslandTest {
  protected:
   void WriteDoor32(int emulation, int commType = 2, const std::string& name = "Pat") {
-    std::ofstream(dir / "DOOR32.SYS") << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n" << name
-                                      << "\r\n" << name << "\r\n100\r\n60\r\n" << emulation
-                                      << "\r\n1\r\n";
+    std::ofstream(dir / "DOOR32.SYS") << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
+                                      << name << "\r\n"
+                                      << name << "\r\n100\r\n60\r\n"
+                                      << emulation << "\r\n1\r\n";
   }
   std::string DropArg() const { return "-D" + (dir / "DOOR32.SYS").string(); }
   int Run(std::vector<std::string> args) {
@@ -44,7 +45,8 @@ TEST_F(ShellTest, NoAnsiIsRefusedBeforeAnyFileIsTouched) {
   const int64_t start = clock.NowMs();
   EXPECT_EQ(Run({DropArg()}), 0);
   EXPECT_EQ(clock.NowMs() - start, 2500);
-  EXPECT_EQ(Screen().Text(1, 2, 63), "Sorry - the island needs ANSI graphics.  Even the gulls insist.");
+  EXPECT_EQ(Screen().Text(1, 2, 63),
+            "Sorry - the island needs ANSI graphics.  Even the gulls insist.");
   EXPECT_FALSE(FileExists("jmb3play.dat"));
   EXPECT_FALSE(FileExists("jamb3.lck"));
 }
@@ -66,12 +68,14 @@ TEST_F(ShellTest, AFirstVisitCreatesTheRecordAndLeavesWithTheGoodbye) {
   EXPECT_EQ(stored[0].Name, "Pat");
   EXPECT_EQ(stored[0].FirstDate, 20260904);
   const VirtualScreen title = ScreenAtKey(0);
-  EXPECT_TRUE(title.Contains(std::string("Compiled for: ") + common::BuildTarget())) << title.Dump();
+  EXPECT_TRUE(title.Contains(std::string("Compiled for: ") + common::BuildTarget()))
+      << title.Dump();
   EXPECT_EQ(title.Text(58, 22, 16), "The tide is out.");
   const VirtualScreen bye = ScreenAtPause(3500);
   ExpectCentered(bye, 8, 7, "You bank the fire and lie down with the sea in your ears.");
   ExpectCentered(bye, 9, 7, "Tomorrow the tide will be different.  So will the island.");
-  ExpectCentered(bye, 11, 3, "Somewhere up the beach, a gull says your name.  Badly.  But it tries.");
+  ExpectCentered(bye, 11, 3,
+                 "Somewhere up the beach, a gull says your name.  Badly.  But it tries.");
   ExpectCentered(bye, 13, 14, "JAMBOREE will hold your place, Pat.");
   ExpectCentered(bye, 17, 8, "( returning you to the BBS... )");
   EXPECT_EQ(bye.CursorCol(), 1);
@@ -111,7 +115,8 @@ TEST_F(ShellTest, AFileErrorEndsTheVisitWithAMessageAndStatusOne) {
   std::filesystem::create_directory(dir / "jmb3play.dat");
   Press(" Q");
   EXPECT_EQ(Run({DropArg()}), 1);
-  EXPECT_TRUE(Screen().Contains("Sorry - the island's records could not be read or written just now."));
+  EXPECT_TRUE(
+      Screen().Contains("Sorry - the island's records could not be read or written just now."));
 }
 
 TEST_F(ShellTest, MusicNeedsTheSettingAndTheCallersWish) {
@@ -147,7 +152,8 @@ TEST_F(SleepTest, TheSameDayTheGoodbyeIsSleepAtCamp) {
   Press(" Q");
   Run({DropArg()});
   const VirtualScreen bye = ScreenAtPause(3500);
-  ExpectCentered(bye, 8, 7, "You sleep at camp with the sea in your ears.  The tide turns without you.");
+  ExpectCentered(bye, 8, 7,
+                 "You sleep at camp with the sea in your ears.  The tide turns without you.");
   ExpectCentered(bye, 9, 7, "You'll wake to a different island.  It'll notice you stayed.");
   EXPECT_FALSE(Screen().Contains("You wake at camp"));
   EXPECT_EQ(StoredPlayers()[0].Salt, 4);
@@ -165,7 +171,8 @@ TEST_F(SleepTest, TheNextDayTheWakeScreenShowsOnceWithItsSalt) {
   const TIslandPlayer stored = StoredPlayers()[0];
   EXPECT_EQ(stored.Salt, 5);
   EXPECT_FALSE(HasStory(stored, kSleptAtCamp));
-  ExpectCentered(ScreenAtPause(3500), 8, 7, "You bank the fire and lie down with the sea in your ears.");
+  ExpectCentered(ScreenAtPause(3500), 8, 7,
+                 "You bank the fire and lie down with the sea in your ears.");
 }
 
 TEST_F(SleepTest, AtSaltTenTheWakeIsSilent) {

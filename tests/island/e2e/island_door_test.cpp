@@ -1,0 +1,91 @@
+// The real island program over a socket, as a BBS runs it: a first visit creates the caller's
+// record; a later visit on a day pushed forward refreshes it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <span>
+#include <string>
+
+#include "doorkit/clock.h"
+#include "island/files/player_codec.h"
+#include "island/shell/calendar.h"
+#include "tests/support/door_runner.h"
+
+namespace island {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::filesystem::path kIsland = ISLAND_BINARY;
+
+TIslandPlayer StoredCaller(const testsupport::DoorRunner& door) {
+  const std::string bytes = door.ReadFile("jmb3play.dat");
+  EXPECT_EQ(bytes.size(), kPlayerRecordSize);
+  if (bytes.size() < kPlayerRecordSize) return {};
+  return DecodePlayer(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), kPlayerRecordSize));
+}
+
+// Title, the island's screen, Q, the goodbye; the exit status.
+int Visit(testsupport::DoorRunner& door) {
+  door.Start();
+  EXPECT_TRUE(door.ReadUntilText("[ press any key ]", 10s)) << door.Screen().Dump();
+  door.Send(" ");
+  EXPECT_TRUE(door.ReadUntilText("[Q] leave the island", 10s)) << door.Screen().Dump();
+  door.Send("q");
+  EXPECT_TRUE(door.ReadUntilText("JAMBOREE will hold your place, Marina Vell.", 10s))
+      << door.Screen().Dump();
+  return door.WaitExit(15s).value_or(-1);
+}
+
+int32_t Today() {
+  doorkit::SystemClock clock;
+  const doorkit::LocalDateTime now = clock.LocalNow();
+  return now.year * 10000 + now.month * 100 + now.day;
+}
+
+TEST(IslandDoor, AFirstVisitCreatesTheRecordAndAPushedDayRefreshesIt) {
+  testsupport::DoorRunner door(kIsland, {.userName = "Marina Vell"});
+  ASSERT_EQ(Visit(door), 0) << door.Log();
+  TIslandPlayer first = StoredCaller(door);
+  EXPECT_EQ(first.Name, "Marina Vell");
+  EXPECT_EQ(first.FirstDate, Today());
+  EXPECT_EQ(first.DaysPlayed, 1);
+  EXPECT_EQ(first.RegionX, 1);
+  EXPECT_EQ(first.PosX, 18);
+  EXPECT_FALSE(std::filesystem::exists(door.Dir() / "jamb3.lck"));
+
+  // Tickets spent today; then the sysop pushes the calendar a day.
+  first.TicketsUsed = 5;
+  first.TodayFlags = 1U << 17;
+  const PlayerBytes bytes = EncodePlayer(first);
+
+  testsupport::DoorRunner second(kIsland, {.userName = "Marina Vell"});
+  second.WriteFile("jmb3play.dat", std::string(bytes.begin(), bytes.end()));
+  second.WriteFile("jamb3.psh", "1\n");
+  ASSERT_EQ(Visit(second), 0) << second.Log();
+  const TIslandPlayer refreshed = StoredCaller(second);
+  EXPECT_EQ(refreshed.LastDate, DateOfDayNumber(DayNumberOfDate(Today()) + 1));
+  EXPECT_EQ(refreshed.FirstDate, Today());
+  EXPECT_EQ(refreshed.DaysPlayed, 2);
+  EXPECT_EQ(refreshed.TicketsUsed, 0);
+  EXPECT_EQ(refreshed.TodayFlags, 0u);
+}
+
+TEST(IslandDoor, ADamagedRecordIsLeftAloneAndTheCallerGetsTheirOwn) {
+  testsupport::DoorRunner door(kIsland, {.userName = "Marina Vell"});
+  const std::string garbage(324, '\xff');
+  door.WriteFile("jmb3play.dat", garbage);
+  door.Start();
+  ASSERT_TRUE(door.ReadUntilText("[ press any key ]", 10s)) << door.Screen().Dump();
+  door.Send(" ");
+  ASSERT_TRUE(door.ReadUntilText("[Q] leave the island", 10s)) << door.Screen().Dump();
+  door.Send("q");
+  EXPECT_EQ(door.WaitExit(15s).value_or(-1), 0);
+  // The damaged record is someone else's: it stays as it was, and Marina has her own.
+  const std::string bytes = door.ReadFile("jmb3play.dat");
+  ASSERT_EQ(bytes.size(), 648u);
+  EXPECT_EQ(bytes.substr(0, 324), garbage);
+}
+
+}  // namespace
+}  // namespace island
