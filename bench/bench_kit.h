@@ -1,8 +1,9 @@
 #pragma once
-// What the door-level measurements share: a clock that stands still unless slept, and a kit
-// that opens no connection of its own.
+// What the door-level measurements share: a clock that stands still unless slept, a kit that
+// opens no connection of its own, and a connection that records what is sent.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "doorkit/clock.h"
@@ -29,6 +30,25 @@ class NoConnections final : public doorkit::ConnectionFactory {
   std::unique_ptr<doorkit::Connection> OpenStdio() override { return nullptr; }
   std::unique_ptr<doorkit::Connection> OpenConsole() override { return nullptr; }
   void Console(std::string_view) override {}
+};
+
+// Records what is written; answers the first key prompt with a space when asked to.
+class Recorder final : public doorkit::Connection {
+ public:
+  explicit Recorder(bool answerOnce) : answered_(!answerOnce) {}
+  void Write(std::string_view bytes) override { bytes_ += bytes; }
+  void Flush() override {}
+  doorkit::ReadResult Read(int64_t) override {
+    if (answered_) return {doorkit::ReadStatus::Timeout, 0};
+    answered_ = true;
+    return {doorkit::ReadStatus::Byte, ' '};
+  }
+  bool Remote() const override { return true; }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  bool answered_;
 };
 
 }  // namespace benchkit

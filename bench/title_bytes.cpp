@@ -8,31 +8,12 @@
 #include "doorkit/kit.h"
 #include "midway/shell.h"
 
-namespace {
-
-// Records what is written; answers the title's key prompt at once.
-class Recorder final : public doorkit::Connection {
- public:
-  void Write(std::string_view bytes) override { bytes_ += bytes; }
-  void Flush() override {}
-  doorkit::ReadResult Read(int64_t) override {
-    if (answered_) return {doorkit::ReadStatus::Timeout, 0};
-    answered_ = true;
-    return {doorkit::ReadStatus::Byte, ' '};
-  }
-  bool Remote() const override { return true; }
-  std::string bytes_;
-  bool answered_ = false;
-};
-
-}  // namespace
-
 int main() {
   benchkit::FixedClock clock;
   benchkit::NoConnections factory;
   doorkit::Kit kit(clock, factory);
-  auto recorder = std::make_unique<Recorder>();
-  Recorder* rec = recorder.get();
+  auto recorder = std::make_unique<benchkit::Recorder>(true);
+  benchkit::Recorder* rec = recorder.get();
   kit.Attach(std::move(recorder));
   common::Random random(1);
   midway::TSession session(kit, random, ".");
@@ -41,7 +22,7 @@ int main() {
 
   // Visible cells: printable bytes outside escape sequences that are not blanks.
   size_t visible = 0, escapes = 0;
-  const std::string& b = rec->bytes_;
+  const std::string& b = rec->Bytes();
   for (size_t i = 0; i < b.size(); ++i) {
     if (b[i] == '\x1b') {
       size_t j = i + 1;

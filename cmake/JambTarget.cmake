@@ -14,6 +14,17 @@ function(jamb_target_options target)
   endif()
 endfunction()
 
+# Backends: one file per platform (name_posix.cpp, name_windows.cpp), this platform's kept.
+function(jamb_platform_sources list)
+  set(sources ${${list}})
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "_posix(_test)?\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "_windows(_test)?\\.cpp$")
+  endif()
+  set(${list} ${sources} PARENT_SCOPE)
+endfunction()
+
 # A library made of every source in the calling folder.
 function(jamb_folder_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -28,12 +39,7 @@ endfunction()
 
 function(jamb_library_from_sources name sources)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  # Backends: one file per platform, picked here.
-  if(WIN32)
-    list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
-  else()
-    list(FILTER sources EXCLUDE REGEX "_windows\\.cpp$")
-  endif()
+  jamb_platform_sources(sources)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   jamb_target_options(${name})

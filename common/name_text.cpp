@@ -1,8 +1,10 @@
 #include "common/name_text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/screen_kit.h"
+#include "common/text.h"
 
 namespace common {
 
@@ -16,10 +18,12 @@ void WriteNameAt(doorkit::Kit& kit, int column, int row, int colour, std::string
 }
 
 void WriteCenteredWithName(doorkit::Kit& kit, int row, int colour, std::string_view before,
-                           std::string_view name, std::string_view after) {
-  const std::string whole = std::string(before) + std::string(name) + std::string(after);
+                           std::string_view name, std::string_view after, int room) {
+  const int left = room - static_cast<int>(before.size() + after.size());
+  const std::string shown = Printable(name, static_cast<size_t>(std::max(left, 0)));
+  const std::string whole = std::string(before) + shown + std::string(after);
   WriteAt(kit, CenteredColumn(whole), row, colour, before);
-  kit.KitWriteLiteral(name);
+  kit.KitWriteLiteral(shown);
   kit.KitWrite(after);
 }
 

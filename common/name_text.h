@@ -11,8 +11,9 @@ namespace common {
 void WriteNameAt(doorkit::Kit& kit, int column, int row, int colour, std::string_view name,
                  int width);
 
-// A centred line whose middle part is a name shown literally.
+// A centred line whose middle part is a name shown literally, without control bytes and cut so
+// that the whole line fits in room columns (a row, or the inside of a box).
 void WriteCenteredWithName(doorkit::Kit& kit, int row, int colour, std::string_view before,
-                           std::string_view name, std::string_view after);
+                           std::string_view name, std::string_view after, int room = 80);
 
 }  // namespace common

@@ -18,7 +18,8 @@ void RefuseNoAnsi(doorkit::Kit& kit, const std::vector<std::string>& lines) {
 
 // A file the visit cannot do without failed: say so briefly and end the visit.
 void ReportFileError(doorkit::Kit& kit, const TSeasonStart& start, const std::exception& e) {
-  std::cerr << start.ProgramTag << ": " << e.what() << '\n';
+  // The sysop's log (and standard error, unless that is the caller's line).
+  kit.Log(e.what());
   if (!kit.Connected()) return;
   try {
     kit.KitWriteLn("");

@@ -23,4 +23,14 @@ std::string_view SkipByteOrderMark(std::string_view text) {
   return text;
 }
 
+std::string Printable(std::string_view text, size_t maxBytes) {
+  std::string out;
+  for (char c : text) {
+    if (out.size() >= maxBytes) break;
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 32 && u != 127) out.push_back(c);
+  }
+  return out;
+}
+
 }  // namespace common

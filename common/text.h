@@ -8,6 +8,10 @@ namespace common {
 // Without leading and trailing blanks (and other codes 0-32).
 std::string Trim(std::string_view text);
 
+// The text as it may be shown literally: control bytes (0-31, 127) taken out, then cut to at
+// most maxBytes.
+std::string Printable(std::string_view text, size_t maxBytes);
+
 // The ASCII letters a-z upper-cased; every other byte as it is.
 std::string UpperAscii(std::string_view text);
 

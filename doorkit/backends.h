@@ -2,6 +2,7 @@
 // The real connection backends, one file each per platform, and the factory that opens them.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "doorkit/kit.h"
 
@@ -10,6 +11,8 @@ namespace doorkit {
 std::unique_ptr<Connection> OpenSocketBackend(int64_t handle);  // nullptr: not a usable handle
 std::unique_ptr<Connection> OpenStdioBackend();
 std::unique_ptr<Connection> OpenConsoleBackend();
+// The kit's own messages on standard output, bytes as they are (no line-end translation).
+void WriteConsoleText(std::string_view text);
 
 class SystemConnectionFactory final : public ConnectionFactory {
  public:

@@ -9,16 +9,27 @@ namespace {
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// The kit's letters that take a value.
+bool TakesValue(char letter) { return letter == 'D' || letter == 'N' || letter == 'S'; }
+
+// A BBS that passes an argument list writes "-D" and the path as two arguments. The next
+// argument is the value unless it is an option of its own ("-x", or "/?").
+bool UsableAsValue(const std::string& arg) { return !arg.empty() && arg[0] != '-' && arg != "/?"; }
+
 }  // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   TCommandLine line;
   bool usage = false;
   bool dropGiven = false;
-  for (const std::string& arg : args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg.size() < 2 || (arg[0] != '-' && arg[0] != '/')) continue;
     const char letter = UpperAscii(arg[1]);
-    const std::string value = arg.substr(2);
+    std::string value = arg.substr(2);
+    if (value.empty() && TakesValue(letter) && i + 1 < args.size() && UsableAsValue(args[i + 1])) {
+      value = args[++i];
+    }
     switch (letter) {
       case 'D':
         dropGiven = true;
@@ -55,9 +66,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
   if (usage) {
     line.Mode = StartMode::Usage;
-  } else if (line.SocketGiven && (line.Node >= 1 || !dropGiven)) {
+  } else if (line.SocketGiven && line.DropPath.empty()) {
     line.Mode = StartMode::Socket;
   } else if (dropGiven) {
+    // With -S as well, the caller comes from the drop file and the connection from -S.
     line.Mode = StartMode::DropFile;
     if (line.DropPath.empty()) {
       line.Mode = StartMode::Usage;

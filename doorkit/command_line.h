@@ -1,6 +1,6 @@
 #pragma once
 // The door kit's command line: -D -N -S -L -X -? (also with '/'), letters in any case,
-// the value glued to the letter.
+// the value glued to the letter or, for -D, -N and -S, the next argument.
 #include <cstdint>
 #include <string>
 #include <utility>

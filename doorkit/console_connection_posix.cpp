@@ -1,5 +1,6 @@
 // The sysop's own terminal in local mode: a UTF-8 terminal, so code page 437 is translated
 // and music is dropped; row 25 keeps the kit's status line.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <memory>
@@ -16,7 +17,13 @@ class ConsoleConnection final : public FdConnection {
  public:
   ConsoleConnection() : FdConnection(STDIN_FILENO, STDOUT_FILENO, false, false) {
     EnterRawMode();
-    WriteAll("\x1b[1;24r\x1b[H");  // rows 1-24 scroll; row 25 is the status line
+    // The status line needs a 25th row; on a terminal of 24 rows the game's screen fills it
+    // and the status line is left out rather than drawn over the egg shelf.
+    winsize size{};
+    const bool sized = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0;
+    statusRow_ = !sized || size.ws_row >= 25;
+    // Whatever the terminal showed before is cleared; rows 1-24 scroll, row 25 is the status.
+    WriteAll(statusRow_ ? "\x1b[1;24r\x1b[2J\x1b[H" : "\x1b[2J\x1b[H");
   }
   ~ConsoleConnection() override { Close(); }
 
@@ -24,7 +31,9 @@ class ConsoleConnection final : public FdConnection {
     if (closed_) return;
     closed_ = true;
     Flush();
-    WriteAll("\x1b[r\x1b[0m\x1b[25;1H\x1b[2K\r\n");
+    // The shell's prompt goes on the bottom row, which is cleared; no line feed, so the last
+    // screen does not scroll.
+    WriteAll(statusRow_ ? "\x1b[r\x1b[0m\x1b[25;1H\x1b[2K" : "\x1b[0m\x1b[24;1H\x1b[2K");
     RestoreTerminalMode();
   }
 
@@ -45,7 +54,7 @@ class ConsoleConnection final : public FdConnection {
 
  private:
   void DrawStatus() {
-    if (status_.empty()) return;
+    if (status_.empty() || !statusRow_) return;
     std::string line = "\x1b" "7\x1b[25;1H\x1b[0;30;47m";
     line += Cp437ConsoleFilter().Filter(status_);
     line += "\x1b" "8";
@@ -55,6 +64,7 @@ class ConsoleConnection final : public FdConnection {
   Cp437ConsoleFilter outFilter_;
   std::string status_;
   bool closed_ = false;
+  bool statusRow_ = false;
 };
 
 }  // namespace

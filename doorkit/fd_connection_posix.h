@@ -13,17 +13,26 @@ class FdConnection : public Connection {
   FdConnection(int inFd, int outFd, bool telnet, bool remote);
   void Write(std::string_view bytes) override;
   void Flush() override;
+  bool FlushWithin(int64_t timeoutMs) override;
   ReadResult Read(int64_t timeoutMs) override;
+  bool Pause(int64_t ms, Clock& clock) override;
   bool Remote() const override { return remote_; }
 
  protected:
   // How the kit's bytes go on the wire; the default sends them as they are.
   virtual void Encode(std::string_view bytes, std::string& out);
-  void WriteAll(const std::string& bytes);
+  // Sends the bytes, waiting at most timeoutMs in all for room on the line (a hang-up ends the
+  // wait); false, and the line lost, when they could not all go.
+  bool WriteAll(const std::string& bytes, int64_t timeoutMs = kStallLimitMs);
+  // Sends what the line takes at once, without waiting.
+  void SendReady();
+  static constexpr int64_t kStallLimitMs = 60'000;
   int inFd_, outFd_;
   bool telnet_, remote_;
   bool broken_ = false;
+  bool socket_ = false;
   std::string pending_;
+  std::string held_;  // input that arrived during a pause, not yet filtered
   InputFilter filter_;
 };
 

@@ -10,5 +10,7 @@ int HangupWakeFd();
 bool HangupRequested();
 // Run at the end of the process and on hang-up (the console's terminal mode, for example).
 void AddRestoreAction(void (*action)());
+// Runs the restore actions, newest first (InstallHangupHandlers registers it with atexit).
+void RunRestoreActions();
 
 }  // namespace doorkit

@@ -2,7 +2,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 
 #include "doorkit/hangup.h"
@@ -12,9 +11,7 @@ namespace {
 
 int wakePipe[2] = {-1, -1};
 volatile sig_atomic_t hangup = 0;
-constexpr int kMaxRestore = 4;
-void (*restoreActions[kMaxRestore])() = {};
-std::atomic<int> restoreCount{0};
+constexpr int kHighFd = 100;
 
 void OnHangup(int) {
   hangup = 1;
@@ -24,17 +21,17 @@ void OnHangup(int) {
   }
 }
 
-void RunRestoreActions() {
-  for (int i = restoreCount.load() - 1; i >= 0; --i) {
-    if (restoreActions[i]) restoreActions[i]();
-  }
-}
-
 }  // namespace
 
 void InstallHangupHandlers() {
   if (wakePipe[0] < 0 && pipe(wakePipe) == 0) {
-    for (int fd : wakePipe) {
+    for (int& fd : wakePipe) {
+      // Out of the way of the low numbers a BBS hands over as the caller's socket.
+      const int moved = fcntl(fd, F_DUPFD_CLOEXEC, kHighFd);
+      if (moved >= 0) {
+        close(fd);
+        fd = moved;
+      }
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
       fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
@@ -55,13 +52,5 @@ void InstallHangupHandlers() {
 int HangupWakeFd() { return wakePipe[0]; }
 
 bool HangupRequested() { return hangup != 0; }
-
-void AddRestoreAction(void (*action)()) {
-  const int i = restoreCount.load();
-  if (i < kMaxRestore) {
-    restoreActions[i] = action;
-    restoreCount.store(i + 1);
-  }
-}
 
 }  // namespace doorkit

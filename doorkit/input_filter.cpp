@@ -5,8 +5,14 @@ namespace {
 constexpr uint8_t kIac = 255, kSb = 250, kSe = 240, kWill = 251, kDont = 254;
 }
 
-std::optional<uint8_t> InputFilter::Take(uint8_t byte) {
+std::optional<uint8_t> InputFilter::Take(uint8_t byte, int64_t nowMs) {
   if (telnet_) {
+    const bool quiet = nowMs - lastMs_ > kResyncQuietMs;
+    lastMs_ = nowMs;
+    if (state_ != State::Data && quiet) state_ = State::Data;  // a stray command start
+    if (state_ == State::Sub || state_ == State::SubIac) {
+      if (++subBytes_ > kMaxSubBytes) state_ = State::Data;  // no real one is this long
+    }
     switch (state_) {
       case State::Data:
         if (byte == kIac) {
@@ -19,9 +25,14 @@ std::optional<uint8_t> InputFilter::Take(uint8_t byte) {
           state_ = State::Data;
           break;
         }
-        if (byte == kSb) state_ = State::Sub;
-        else if (byte >= kWill && byte <= kDont) state_ = State::Option;
-        else state_ = State::Data;  // two-byte command
+        if (byte == kSb) {
+          state_ = State::Sub;
+          subBytes_ = 0;
+        } else if (byte >= kWill && byte <= kDont) {
+          state_ = State::Option;
+        } else {
+          state_ = State::Data;  // two-byte command
+        }
         return std::nullopt;
       case State::Option:
         state_ = State::Data;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 
 #include "doorkit/command_line.h"
+#include "doorkit/diagnostic_log.h"
 #include "doorkit/drop_file.h"
 #include "doorkit/session_end.h"
 
@@ -22,7 +24,8 @@ int HexValue(char c) {
 
 }  // namespace
 
-Kit::Kit(Clock& clock, ConnectionFactory& factory) : clock_(clock), factory_(factory) {}
+Kit::Kit(Clock& clock, ConnectionFactory& factory)
+    : clock_(clock), factory_(factory), visitClock_(*this) {}
 
 Kit::~Kit() {
   if (connection_) {
@@ -39,6 +42,7 @@ void Kit::Attach(std::unique_ptr<Connection> connection) {
   connection_ = std::move(connection);
   decoder_ = KeyDecoder(false);
   closed_ = false;
+  outputLost_ = false;
   startMs_ = clock_.NowMs();
   lastKeyMs_ = startMs_;
   lastCheckMs_ = startMs_;
@@ -46,7 +50,15 @@ void Kit::Attach(std::unique_ptr<Connection> connection) {
   encoder_.ForgetAll();
 }
 
+void Kit::Log(std::string_view event) {
+  const std::string line =
+      DiagnosticLine(clock_.LocalNow(), DropInfo.NodeNumber, DropInfo.UserName, event);
+  if (!LogPath.empty()) AppendDiagnostic(LogPath, line);
+  if (!stdioMode_) std::cerr << ProgramFile << ": " << line << '\n';
+}
+
 void Kit::StartupFailure(const std::string& message) {
+  Log("start-up failed:" + message);
   factory_.Console(message + "\r\n");
   clock_.SleepMs(kExitPauseMs);
   throw SessionEnd(1, "start-up failed");
@@ -54,9 +66,13 @@ void Kit::StartupFailure(const std::string& message) {
 
 void Kit::KitStartup(const std::vector<std::string>& args) {
   TCommandLine line = ParseCommandLine(args);
+  stdioMode_ = line.Stdio;
   if (!line.Errors.empty()) {
     std::string text;
-    for (const auto& e : line.Errors) text += e + "\r\n";
+    for (const auto& e : line.Errors) {
+      text += e + "\r\n";
+      Log("command line: " + e.substr(2));
+    }
     factory_.Console(text);
     factory_.Console(UsageText(ProgramFile));
     throw SessionEnd(1, "bad command line");
@@ -77,6 +93,11 @@ void Kit::KitStartup(const std::vector<std::string>& args) {
       StartupFailure("  Drop File Does Not Exist Or Is Not Supported: " + line.DropPath);
     }
     if (line.Node > 0) DropInfo.NodeNumber = line.Node;
+    if (line.SocketGiven) {
+      // The BBS names the socket on the command line and the caller in the drop file.
+      DropInfo.CommType = 2;
+      DropInfo.CommHandle = line.Socket;
+    }
   } else if (line.Mode == StartMode::Socket) {
     DropInfo.CommType = 2;
     DropInfo.CommHandle = line.Socket;
@@ -94,7 +115,10 @@ void Kit::KitStartup(const std::vector<std::string>& args) {
     connection = factory_.OpenConsole();
   } else {
     if (DropInfo.CommHandle < 0) {
-      StartupFailure("  Invalid comm number: " + std::to_string(DropInfo.CommHandle));
+      // Typical of a BBS that runs doors on standard input and output ("telnet, handle -1").
+      StartupFailure("  Invalid comm number: " + std::to_string(DropInfo.CommHandle) +
+                     "\r\n  A BBS that runs doors on standard input and output: add -X to the "
+                     "door's command line.");
     }
     connection = factory_.OpenSocket(DropInfo.CommHandle);
     if (!connection) {
@@ -133,7 +157,7 @@ void Kit::KitShutdown() {
   if (!connection_) return;
   // Leave the terminal in plain grey; a terminal without ANSI gets no escape sequence at all.
   if (DropInfo.NoAnsi == 0) Send(encoder_.SetAttr(7));
-  connection_->Flush();
+  Flush();
   connection_->Close();
   connection_.reset();
 }
@@ -142,8 +166,23 @@ void Kit::Send(std::string_view bytes) {
   if (connection_ && !bytes.empty()) connection_->Write(bytes);
 }
 
+// A caller who stopped reading must not hold the node: output waits no longer than the idle
+// and time limits allow, and never more than kOutputStallMs. Output that cannot go counts
+// as a lost carrier, which the next wait or check acts on.
 void Kit::Flush() {
-  if (connection_) connection_->Flush();
+  if (!connection_ || outputLost_) return;
+  int64_t limit = kOutputStallMs;
+  if (Remote()) {
+    const int64_t now = clock_.NowMs();
+    const int64_t idleLeft = lastKeyMs_ + kIdleLimitMs - now;
+    const int64_t timeLeft = startMs_ + static_cast<int64_t>(DropInfo.SecondsAllowed) * 1000 - now;
+    limit = std::clamp<int64_t>(std::min(idleLeft, timeLeft), 1, kOutputStallMs);
+  }
+  if (!connection_->FlushWithin(limit)) {
+    closed_ = true;
+    outputLost_ = true;
+    Log("output stalled: the caller's line took nothing for " + std::to_string(limit) + " ms");
+  }
 }
 
 void Kit::KitClearScreen() {
@@ -192,9 +231,30 @@ void Kit::KitWriteRaw(std::string_view bytes) {
   encoder_.ForgetCursor();
 }
 
+// The pause ends early when the caller is gone (hang-up, closed line): the next key wait then
+// ends the visit, and whatever the game saves after the pause is still saved.
 void Kit::KitDelay(int64_t ms) {
   Flush();
-  clock_.SleepMs(ms);
+  PauseUntil(clock_.NowMs() + std::max<int64_t>(ms, 0));
+}
+
+bool Kit::PauseUntil(int64_t deadline) {
+  if (connection_ && closed_) return false;
+  const int64_t left = deadline - clock_.NowMs();
+  if (left <= 0) return true;
+  if (!connection_) {
+    clock_.SleepMs(left);  // no caller to lose
+    return true;
+  }
+  if (!connection_->Pause(left, clock_)) closed_ = true;
+  return !closed_;
+}
+
+void Kit::VisitClock::SleepMs(int64_t ms) {
+  // A wait for another node's lock: a caller who has gone ends the visit instead.
+  if (!kit_.PauseUntil(kit_.clock_.NowMs() + std::max<int64_t>(ms, 0)) && kit_.connection_) {
+    kit_.PeriodicChecks(true);
+  }
 }
 
 void Kit::DefaultCarrierLost() {
@@ -212,6 +272,9 @@ void Kit::DefaultTimeExpired() {
 }
 
 void Kit::EndWith(const std::function<void()>& hook, void (Kit::*fallback)(), int64_t pauseMs) {
+  if (fallback == &Kit::DefaultCarrierLost) Log("carrier lost");
+  if (fallback == &Kit::DefaultIdleLimit) Log("idle limit");
+  if (fallback == &Kit::DefaultTimeExpired) Log("time limit");
   if (hook) {
     hook();
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 // The door kit: what the games use to reach the caller. One Kit per process.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ struct KitHooks {
 
 inline constexpr int64_t kIdleLimitMs = 300'000;
 inline constexpr int64_t kExitPauseMs = 2'500;
+// Output that the caller's line does not take for this long is a lost carrier.
+inline constexpr int64_t kOutputStallMs = 60'000;
 
 class Kit {
  public:
@@ -51,6 +54,10 @@ class Kit {
   std::string ProgramFile = "door";              // the program's file name, for the usage text
   bool LastKeyExtended = false;
   KitHooks Hooks;
+  // The sysop's diagnostics log (set by the game; empty: none). Events go there, and to
+  // standard error as well unless that is the caller's line (-X).
+  std::filesystem::path LogPath;
+  void Log(std::string_view event);
 
   // Reads the command line (without the program name) and opens the connection. Ends the
   // process by throwing SessionEnd for usage, a bad drop file, a bad handle or no carrier.
@@ -76,13 +83,15 @@ class Kit {
   std::string KitInput(std::string_view initial, std::string_view allowed, char mask,
                        int maxLength, int visibleWidth, uint8_t attr);
 
-  // Flushes, then pauses.
+  // Flushes, then pauses; a caller who hangs up ends the pause at once.
   void KitDelay(int64_t ms);
   // Waits for a key until the deadline (milliseconds from now); true when one is waiting.
   bool WaitForKey(int64_t ms);
   void Flush();
 
-  Clock& GetClock() { return clock_; }
+  // The clock the game and its file locks use: its sleep ends the visit when the caller has
+  // gone, so a lock wait does not outlive the caller.
+  Clock& GetClock() { return visitClock_; }
   bool Remote() const;
   bool Connected() const { return connection_ != nullptr; }
 
@@ -100,8 +109,24 @@ class Kit {
   void StartupFailure(const std::string& message);
   void UpdateStatusLine();
 
+  class VisitClock final : public Clock {
+   public:
+    explicit VisitClock(Kit& kit) : kit_(kit) {}
+    int64_t NowMs() override { return kit_.clock_.NowMs(); }
+    void SleepMs(int64_t ms) override;
+    LocalDateTime LocalNow() override { return kit_.clock_.LocalNow(); }
+
+   private:
+    Kit& kit_;
+  };
+  // Waits on the line until the deadline; false when the caller has gone.
+  bool PauseUntil(int64_t deadline);
+
   Clock& clock_;
   ConnectionFactory& factory_;
+  VisitClock visitClock_;
+  bool outputLost_ = false;
+  bool stdioMode_ = false;
   std::unique_ptr<Connection> connection_;
   AnsiEncoder encoder_;
   KeyDecoder decoder_;

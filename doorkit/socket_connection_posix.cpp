@@ -9,6 +9,7 @@
 
 #include "doorkit/backends.h"
 #include "doorkit/fd_connection_posix.h"
+#include "doorkit/hangup.h"
 
 namespace doorkit {
 namespace {
@@ -33,7 +34,9 @@ std::unique_ptr<Connection> OpenSocketBackend(int64_t handle) {
   const int fd = static_cast<int>(handle);
   struct stat st {};
   if (fcntl(fd, F_GETFD) < 0 || fstat(fd, &st) != 0) return nullptr;
-  if (!S_ISSOCK(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) return nullptr;
+  // Only a socket: standard output, a terminal or the kit's own hang-up pipe would have the
+  // door talk to itself.
+  if (!S_ISSOCK(st.st_mode) || fd == HangupWakeFd()) return nullptr;
   fcntl(fd, F_SETFD, FD_CLOEXEC);
   return std::make_unique<SocketConnection>(fd);
 }

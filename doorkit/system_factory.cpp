@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "doorkit/backends.h"
 
 namespace doorkit {
@@ -12,9 +10,6 @@ std::unique_ptr<Connection> SystemConnectionFactory::OpenStdio() { return OpenSt
 
 std::unique_ptr<Connection> SystemConnectionFactory::OpenConsole() { return OpenConsoleBackend(); }
 
-void SystemConnectionFactory::Console(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
+void SystemConnectionFactory::Console(std::string_view text) { WriteConsoleText(text); }
 
 }  // namespace doorkit

@@ -1,10 +1,12 @@
 #include "jambcfg/line_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "jambcfg/config_lines.h"
+#include "jambcfg/durable_file.h"
 
 namespace jambcfg {
 namespace {
@@ -36,12 +38,20 @@ std::error_code WriteLines(const std::filesystem::path& path,
                            const std::vector<std::string>& lines) {
   errno = 0;
   // Text mode turns '\n' into the platform's line end.
-  std::ofstream out(path, std::ios::trunc);
-  if (!out) return LastError();
-  for (const std::string& line : lines) out << line << '\n';
-  out.close();
-  if (!out) return LastError();
-  return {};
+  std::FILE* out = std::fopen(path.string().c_str(), "w");
+  if (out == nullptr) return LastError();
+  for (const std::string& line : lines) {
+    if (std::fwrite(line.data(), 1, line.size(), out) != line.size() ||
+        std::fputc('\n', out) == EOF) {
+      const std::error_code error = LastError();
+      std::fclose(out);
+      return error;
+    }
+  }
+  // On disk before the caller puts it in the old file's place.
+  std::error_code error = CommitFile(out);
+  if (std::fclose(out) != 0 && !error) error = LastError();
+  return error;
 }
 
 }  // namespace jambcfg

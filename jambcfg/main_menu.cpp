@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/text.h"
 #include "jambcfg/config_lines.h"
 #include "jambcfg/season_menu.h"
 
@@ -18,15 +19,15 @@ void DrawMainMenu(const TSeasons& seasons, const std::string& fullPath, TConsole
   const std::string rule(kRuleWidth, '-');
   console.Line("");
   console.Line("JAMBCFG " + std::string(kVersion) + "  -  Jamboree trilogy configuration");
-  console.Line("Directory: " + fullPath);
+  console.Line("Directory: " + Shown(fullPath));
   console.Line(rule);
   for (size_t n = 0; n < seasons.size(); ++n) {
     const TSeason& season = seasons[n];
     console.Line("  [" + std::to_string(n + 1) + "] " + season.Title + SeasonMarks(season));
     console.Line("      " + season.FileName +
-                 ":  BBSNAME=" + GetSetting(season, "BBSNAME", "(default)") +
-                 "   TICKETS=" + GetSetting(season, "TICKETS", "8") +
-                 "   MUSIC=" + MusicShown(GetSetting(season, "MUSIC", "1")));
+                 ":  BBSNAME=" + Shown(GetSetting(season, "BBSNAME", "(default)")) +
+                 "   TICKETS=" + Shown(GetSetting(season, "TICKETS", "8")) +
+                 "   MUSIC=" + Shown(MusicShown(GetSetting(season, "MUSIC", "1"))));
   }
   console.Line(rule);
   console.Line("  [B] Set BBS name in every season");
@@ -37,7 +38,8 @@ void DrawMainMenu(const TSeasons& seasons, const std::string& fullPath, TConsole
 }
 
 // Asks about unsaved changes before leaving; true when the program may end.
-bool ConfirmQuit(TSeasons& seasons, char choice, const TFileOps& ops, TConsole& console) {
+bool ConfirmQuit(TSeasons& seasons, char choice, const TFileOps& ops, TConsole& console,
+                 bool& saved) {
   if (!AnyModified(seasons)) return true;
   console.Line("");
   if (choice == kEscChoice) {
@@ -47,9 +49,9 @@ bool ConfirmQuit(TSeasons& seasons, char choice, const TFileOps& ops, TConsole& 
   const std::optional<std::string> answer =
       console.Ask("You have unsaved changes.  Save before quitting? (y/N) ");
   if (answer && !answer->empty() && (answer->front() == 'Y' || answer->front() == 'y')) {
-    SaveAll(seasons, ops, console);
     // A failed save is never the end: the sysop is back at the menu with the changes.
-    return !AnyModified(seasons);
+    saved = SaveAll(seasons, ops, console);
+    return saved;
   }
   console.Line("Changes discarded.");
   return true;
@@ -57,18 +59,14 @@ bool ConfirmQuit(TSeasons& seasons, char choice, const TFileOps& ops, TConsole& 
 
 // A BBS name is one line of the file, and the games show it to callers: no control bytes.
 std::string CleanBbsName(const std::string& typed) {
-  std::string name;
-  for (char c : typed) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte != 127) name += c;
-  }
-  return std::string(StripLine(name));
+  return std::string(StripLine(common::Printable(typed, typed.size())));
 }
 
 }  // namespace
 
-void RunMainMenu(TSeasons& seasons, const std::string& fullPath, const TFileOps& ops,
+bool RunMainMenu(TSeasons& seasons, const std::string& fullPath, const TFileOps& ops,
                  TConsole& console) {
+  bool saved = true;  // false while a failed save has not been made good
   for (;;) {
     DrawMainMenu(seasons, fullPath, console);
     const char choice = console.AskChoice("Choice: ");
@@ -82,13 +80,13 @@ void RunMainMenu(TSeasons& seasons, const std::string& fullPath, const TFileOps&
         SetBbsNameEverywhere(seasons, console);
         break;
       case 'S':
-        SaveAll(seasons, ops, console);
+        saved = SaveAll(seasons, ops, console);
         break;
       case kBlankChoice:
         break;
       case 'Q':
       case kEscChoice:
-        if (ConfirmQuit(seasons, choice, ops, console)) return;
+        if (ConfirmQuit(seasons, choice, ops, console, saved)) return saved;
         break;
       default:
         console.Line("  ?");
@@ -103,27 +101,26 @@ void SetBbsNameEverywhere(TSeasons& seasons, TConsole& console) {
   if (!answer) return;
   const std::string name = CleanBbsName(*answer);
   if (name.empty()) return;
+  // A season without its file gets one when saved, as the main menu promises.
   for (TSeason& season : seasons) {
-    if (season.Exists || season.Modified) {
-      SetSetting(season, "BBSNAME", name);
-      console.Line("  " + season.Title + ": BBSNAME=" + name);
-    } else {
-      console.Line("  " + season.Title + ": skipped (" + season.FileName +
-                   ", not present; edit that season to create it)");
-    }
+    SetSetting(season, "BBSNAME", name);
+    console.Line("  " + season.Title + ": BBSNAME=" + Shown(name) +
+                 (season.Exists ? "" : "  (" + season.FileName + " will be created)"));
   }
 }
 
-void SaveAll(TSeasons& seasons, const TFileOps& ops, TConsole& console) {
+bool SaveAll(TSeasons& seasons, const TFileOps& ops, TConsole& console) {
   console.Line("");
   bool any = false;
+  bool all = true;
   for (TSeason& season : seasons) {
     if (!season.Modified) continue;
     any = true;
-    SaveSeason(season, ops, console.Out());
+    all = SaveSeason(season, ops, console.Out()) && all;
   }
   if (!any) console.Line("  Nothing to save.");
   console.Line("");
+  return all;
 }
 
 }  // namespace jambcfg

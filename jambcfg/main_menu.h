@@ -12,13 +12,14 @@ namespace jambcfg {
 
 using TSeasons = std::array<TSeason, 3>;
 
-// Runs the main menu until the sysop quits or input ends.
-void RunMainMenu(TSeasons& seasons, const std::string& fullPath, const TFileOps& ops,
+// Runs the main menu until the sysop quits or input ends; false when the last save failed
+// (and was not made good by a later one), so the program can exit non-zero.
+bool RunMainMenu(TSeasons& seasons, const std::string& fullPath, const TFileOps& ops,
                  TConsole& console);
 
 void SetBbsNameEverywhere(TSeasons& seasons, TConsole& console);
 
-// Saves every modified season, in order.
-void SaveAll(TSeasons& seasons, const TFileOps& ops, TConsole& console);
+// Saves every modified season, in order; false when a save failed.
+bool SaveAll(TSeasons& seasons, const TFileOps& ops, TConsole& console);
 
 }  // namespace jambcfg

@@ -1,5 +1,6 @@
 #include "jambcfg/save_season.h"
 
+#include "jambcfg/durable_file.h"
 #include "jambcfg/line_file.h"
 
 namespace jambcfg {
@@ -31,12 +32,6 @@ std::error_code KeepCopy(const fs::path& from, const fs::path& to) {
   return ec;
 }
 
-std::error_code Rename(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  return ec;
-}
-
 fs::path WithExtension(const fs::path& path, const char* extension) {
   fs::path changed = path;
   changed.replace_extension(extension);
@@ -53,51 +48,62 @@ std::error_code WriteTemporary(const TFileOps& ops, const fs::path& tmp,
   return ec;
 }
 
+// The file a save replaces: the path itself, or the file a symbolic link there points to
+// (other doors may share it through the link).
+fs::path ReplacedFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+  const fs::path target = fs::canonical(path, ec);
+  return ec ? path : target;
+}
+
 }  // namespace
 
-TFileOps RealFileOps() { return TFileOps{WriteLines, RemoveFile, KeepCopy, Rename}; }
+TFileOps RealFileOps() { return TFileOps{WriteLines, RemoveFile, KeepCopy, AtomicReplace}; }
 
-void SaveSeason(TSeason& season, const TFileOps& ops, std::ostream& out) {
-  const fs::path& path = season.FilePath;
+bool SaveSeason(TSeason& season, const TFileOps& ops, std::ostream& out) {
+  const fs::path& shownPath = season.FilePath;
+  const fs::path path = ReplacedFile(shownPath);
   const fs::path tmp = WithExtension(path, ".tmp");
   const fs::path bak = WithExtension(path, ".bak");
 
   if (const std::error_code ec = WriteTemporary(ops, tmp, season.Lines)) {
-    out << "  ERROR writing " << path.string() << ": " << ec.message() << '\n';
-    return;
+    out << "  ERROR writing " << shownPath.string() << ": " << ec.message() << '\n';
+    return false;
   }
 
   if (!season.Exists) {
     if (const std::error_code ec = ops.Rename(tmp, path)) {
       ops.RemoveFile(tmp);
-      out << "  ERROR writing " << path.string() << ": " << ec.message() << '\n';
-      return;
+      out << "  ERROR writing " << shownPath.string() << ": " << ec.message() << '\n';
+      return false;
     }
-    out << "  Created " << path.string() << '\n';
+    out << "  Created " << shownPath.string() << '\n';
     season.Exists = true;
     season.Modified = false;
-    return;
+    return true;
   }
 
   if (ops.RemoveFile(bak)) {
     ops.RemoveFile(tmp);
     out << "  ERROR: could not replace backup " << bak.string() << '\n';
-    return;
+    return false;
   }
   // The backup is made beside the file rather than by moving it away, so a game starting on
   // another node always finds a configuration file.
   if (ops.KeepCopy(path, bak)) {
     ops.RemoveFile(tmp);
-    out << "  ERROR: could not create backup for " << path.string() << '\n';
-    return;
+    out << "  ERROR: could not create backup for " << shownPath.string() << '\n';
+    return false;
   }
   if (ops.Rename(tmp, path)) {
     ops.RemoveFile(tmp);
-    out << "  ERROR: could not replace " << path.string() << '\n';
-    return;
+    out << "  ERROR: could not replace " << shownPath.string() << '\n';
+    return false;
   }
-  out << "  Updated " << path.string() << "  (backup: " << bak.filename().string() << ")\n";
+  out << "  Updated " << shownPath.string() << "  (backup: " << bak.filename().string() << ")\n";
   season.Modified = false;
+  return true;
 }
 
 }  // namespace jambcfg

@@ -28,8 +28,9 @@ struct TFileOps {
 
 TFileOps RealFileOps();
 
-// Writes the season's lines to its file and reports the outcome; on failure the file on disk
-// is the previous one and the season stays modified.
-void SaveSeason(TSeason& season, const TFileOps& ops, std::ostream& out);
+// Writes the season's lines to its file and reports the outcome; on failure (false) the file
+// on disk is the previous one and the season stays modified. A file that is a symbolic link
+// keeps its link: the file it points to is the one replaced.
+bool SaveSeason(TSeason& season, const TFileOps& ops, std::ostream& out);
 
 }  // namespace jambcfg

@@ -83,4 +83,27 @@ std::string MusicShown(std::string_view value) {
   return std::string(value);
 }
 
+std::string Shown(std::string_view value) {
+  std::string shown;
+  size_t characters = 0;
+  for (char c : value) {
+    if (characters == kShownMax) return shown + "...";
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) {
+      shown += '^';
+      shown += byte == 127 ? '?' : static_cast<char>(byte + 64);
+    } else {
+      shown += c;
+    }
+    ++characters;
+  }
+  return shown;
+}
+
+// Season One only raises TICKETS to 1; Seasons Two and Three clamp it to 3..30.
+TTicketRange TicketRange(const TSeason& season) {
+  if (season.FileName == kSeasonNames[0].FileName) return {1, 0};
+  return {3, 30};
+}
+
 }  // namespace jambcfg

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -45,5 +46,18 @@ void SetSetting(TSeason& season, std::string_view key, std::string_view value);
 
 // MUSIC as the menus show it: Off, On, or the value itself.
 std::string MusicShown(std::string_view value);
+
+// A value from a file as the tool prints it: control bytes shown as ^X (ESC as ^[, 127 as
+// ^?), so none reaches the sysop's terminal, and a long value cut to kShownMax characters
+// followed by "...".
+inline constexpr size_t kShownMax = 60;
+std::string Shown(std::string_view value);
+
+// The TICKETS values a season's game takes as they are; outside them it clamps.
+struct TTicketRange {
+  int32_t Min;
+  int32_t Max;  // 0: no upper bound
+};
+TTicketRange TicketRange(const TSeason& season);
 
 }  // namespace jambcfg

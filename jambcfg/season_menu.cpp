@@ -35,9 +35,9 @@ void RunSeasonMenu(TSeason& season, TConsole& console) {
     console.Line("");
     console.Line(season.Title + "  (" + season.FileName + ")" + SeasonMarks(season));
     console.Line(std::string(kRuleWidth, '-'));
-    console.Line("  [T] Tickets per day ....... " + GetSetting(season, "TICKETS", "8"));
-    console.Line("  [M] ANSI music ............ " + MusicShown(GetSetting(season, "MUSIC", "1")) +
-                 "   (toggles)");
+    console.Line("  [T] Tickets per day ....... " + Shown(GetSetting(season, "TICKETS", "8")));
+    console.Line("  [M] ANSI music ............ " +
+                 Shown(MusicShown(GetSetting(season, "MUSIC", "1"))) + "   (toggles)");
     console.Line("  [X] Back to main menu");
     console.Line("");
     switch (console.AskChoice("Choice: ")) {
@@ -60,18 +60,23 @@ void RunSeasonMenu(TSeason& season, TConsole& console) {
 }
 
 void EditTickets(TSeason& season, TConsole& console) {
+  const TTicketRange range = TicketRange(season);
+  const std::string bounds = std::to_string(range.Min) + ".." + std::to_string(range.Max);
   console.Line("");
-  console.Line("  Tickets per caller per day.  The game clamps this to 3..30.");
+  console.Line(range.Max > 0
+                   ? "  Tickets per caller per day.  The game clamps this to " + bounds + "."
+                   : "  Tickets per caller per day.  The game takes any number from " +
+                         std::to_string(range.Min) + " up.");
   const std::optional<std::string> answer =
-      console.Ask("  TICKETS [" + GetSetting(season, "TICKETS", "8") + "]: ");
+      console.Ask("  TICKETS [" + Shown(GetSetting(season, "TICKETS", "8")) + "]: ");
   if (!answer || answer->empty()) return;
   const std::optional<int32_t> tickets = ParseTickets(*answer);
   if (!tickets) {
     console.Line("  Not a number, unchanged.");
     return;
   }
-  if (*tickets < 3 || *tickets > 30) {
-    console.Line("  Warning: outside 3..30, the game will clamp it at run time.");
+  if (*tickets < range.Min || (range.Max > 0 && *tickets > range.Max)) {
+    console.Line("  Warning: outside " + bounds + ", the game will clamp it at run time.");
   }
   SetSetting(season, "TICKETS", std::to_string(*tickets));
   console.Line("  TICKETS=" + std::to_string(*tickets));

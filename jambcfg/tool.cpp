@@ -56,9 +56,9 @@ int RunJambcfg(const std::vector<std::string>& args, std::istream& in, std::ostr
   }
 
   TConsole console(in, out);
-  RunMainMenu(seasons, FullPath(doorDir), ops, console);
+  const bool saved = RunMainMenu(seasons, FullPath(doorDir), ops, console);
   out << std::flush;
-  return 0;
+  return saved ? 0 : 1;  // a script can tell that its changes did not reach the disk
 }
 
 }  // namespace jambcfg

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/balloon_rules.h"
 #include "midway/booths.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -58,7 +58,8 @@ int BalloonDarts(TSession& s) {
 
   int score = 0;
   for (int dart = 1; dart <= kDarts; ++dart) {
-    WriteAt(s.kit, 4, 6, 14, FormatText("Dart %d of 6   Score: %-4d   Column? ", dart, score));
+    WriteAt(s.kit, 4, 6, 14,
+            common::FormatText("Dart %d of 6   Score: %-4d   Column? ", dart, score));
     common::DrainKeys(s.kit);
     const int aimed = ReadColumn(s);
     if (aimed < 0) return score;

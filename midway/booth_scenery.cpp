@@ -1,8 +1,8 @@
 #include "midway/booth_scenery.h"
 
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/ring_toss_rules.h"
-#include "midway/text_format.h"
 
 namespace midway {
 
@@ -19,7 +19,7 @@ void DrawBottles(TSession& s, bool mystery) {
     if (mystery && i == kMysteryBottle) {
       WriteAt(s.kit, column - 1, 17, 11, " ? ");
     } else {
-      WriteAt(s.kit, column - 1, 17, 7, FormatText("%3d", kBottles[i].Points));
+      WriteAt(s.kit, column - 1, 17, 7, common::FormatText("%3d", kBottles[i].Points));
     }
   }
   WriteAt(s.kit, 8, 16, 6, common::Repeat(223, 61));

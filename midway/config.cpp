@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/config_reader.h"
+#include "common/text.h"
 
 namespace midway {
 
@@ -26,7 +27,8 @@ constexpr NumberKey kNumberKeys[] = {
 
 void Apply(const common::ConfigSetting& setting, TConfig& config) {
   if (setting.Key == "BBSNAME") {
-    config.BbsName = setting.Value;
+    // Shown literally on the screens, each cutting it to its row.
+    config.BbsName = common::Printable(setting.Value, kMaxBbsNameBytes);
   } else if (setting.Key == "MUSIC") {
     config.MusicAllowed = common::MusicByNumber(setting.Value);
   } else {

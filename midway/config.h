@@ -9,8 +9,10 @@
 
 namespace midway {
 
+inline constexpr size_t kMaxBbsNameBytes = 80;
+
 struct TConfig {
-  std::string BbsName = "A BBS Somewhere";
+  std::string BbsName = "A BBS Somewhere";  // control bytes taken out, at most 80 bytes
   int32_t TicketsPerDay = 8;
   bool MusicAllowed = true;
   int32_t G3Plays = 3;

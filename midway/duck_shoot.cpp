@@ -2,12 +2,12 @@
 #include <string>
 
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/booth_scenery.h"
 #include "midway/booths.h"
 #include "midway/duck_rules.h"
 #include "midway/eggs.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -61,7 +61,7 @@ int DuckShoot(TSession& s) {
   int score = 0;
   for (int n = 1; n <= kDucks && shots > 0; ++n) {
     WriteAt(s.kit, 4, 6, 14,
-            FormatText("Duck %2d of 10   Shots: %d   Score: %-4d", n, shots, score));
+            common::FormatText("Duck %2d of 10   Shots: %d   Score: %-4d", n, shots, score));
     const DuckKind kind = DuckKindFor(s.random.Below(100));
     const TDuckLook look = DuckLook(kind);
     const int frameMs = DuckFrameMs(n);

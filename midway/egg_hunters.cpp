@@ -4,11 +4,11 @@
 #include "common/screen_kit.h"
 #include "common/text.h"
 #include "common/name_text.h"
+#include "common/text_format.h"
 #include "midway/boards.h"
 #include "midway/egg_glyphs.h"
 #include "midway/player_rules.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 
 namespace midway {
 
@@ -35,7 +35,7 @@ void ShowEggHunters(TSession& s, std::span<const TMidwayPlayer> players) {
   kit.KitClearScreen();
   common::WriteCentered(kit, 1, 14, common::Glyph(15) + " EGG HUNTERS " + common::Glyph(15));
   common::WriteCentered(kit, 2, 8, "Six secrets hide on the midway. These folks are finding them.");
-  common::WriteAt(kit, 10, 4, 3, FormatText("%-26s %-6s %s", "HUNTER", "EGGS", "SHELF"));
+  common::WriteAt(kit, 10, 4, 3, common::FormatText("%-26s %-6s %s", "HUNTER", "EGGS", "SHELF"));
   common::WriteAt(kit, 10, 5, 8, common::Repeat(196, 58));
 
   const std::vector<const TMidwayPlayer*> hunters = RankEggHunters(players);

@@ -46,11 +46,16 @@ constexpr std::array<EndingLook, kEndings> kLooks = {{
 
 constexpr int kStars = 14;
 
-// Ending 1's sky: stars anywhere over the box, in the bright colours.
+// The ending's box, columns 12-68 from row 8 down.
+constexpr int kBoxLeft = 12, kBoxTop = 8, kBoxRight = 68;
+
+// Ending 1's sky: stars over the box, in the bright colours. A star drawn on the box's rows
+// (8 and 9) above it is lifted two rows, into the sky, so none falls inside the box.
 void DrawStars(TSession& s) {
   for (int star = 0; star < kStars; ++star) {
     const int column = 4 + s.random.Below(72);
-    const int row = 2 + s.random.Below(8);
+    int row = 2 + s.random.Below(8);
+    if (row >= kBoxTop && column >= kBoxLeft && column <= kBoxRight) row -= 2;
     const int colour = 9 + s.random.Below(6);
     common::WriteAt(s.kit, column, row, colour, "*");
   }
@@ -67,7 +72,7 @@ void ShowEnding(TSession& s, int ending) {
     for (const ArtLine& line : look.art) {
       if (line.text) common::WriteCentered(kit, line.row, line.colour, line.text);
     }
-    common::DrawBox(kit, 12, 8, 68, 16, look.boxColour, true);
+    common::DrawBox(kit, kBoxLeft, kBoxTop, kBoxRight, 16, look.boxColour, true);
     common::WriteCentered(kit, 10, 15, EndingName(ending));
     for (size_t i = 0; i < look.story.size(); ++i) {
       common::WriteCentered(kit, 12 + static_cast<int>(i), 7, look.story[i]);

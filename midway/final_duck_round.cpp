@@ -1,9 +1,9 @@
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/booth_scenery.h"
 #include "midway/duck_rules.h"
 #include "midway/final_night.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -48,7 +48,8 @@ int FinalRoundDucks(TSession& s) {
 
   int score = 0;
   for (int duck = 1; duck <= kFinalDucks; ++duck) {
-    common::WriteAt(kit, 4, 6, 14, FormatText("Duck %d of 3   Round score: %-3d", duck, score));
+    common::WriteAt(kit, 4, 6, 14,
+                    common::FormatText("Duck %d of 3   Round score: %-3d", duck, score));
     common::DrainKeys(kit);
     if (FlyDuck(s, duck)) score += kPointsPerDuck;
   }

@@ -56,9 +56,15 @@ void ShowReckoning(TSession& s, int total, int barker) {
   kit.KitClearScreen();
   common::DrawBox(kit, 16, 7, 64, 16, 14, true);
   common::WriteCentered(kit, 9, 15, "THE RECKONING");
-  common::WriteCentered(kit, 11, 11, "YOUR TOTAL ........ " + std::to_string(total));
+  const std::string yours = "YOUR TOTAL ........ " + std::to_string(total);
+  const int column = common::CenteredColumn(yours);
+  common::WriteAt(kit, column, 11, 11, yours);
   kit.KitDelay(1000);
-  common::WriteCentered(kit, 13, 12, "BARKER'S TOTAL .... ");
+  // Under the caller's line: the Barker's dots (four, then three more) end where the caller's
+  // end, so the two totals stand in one column and the dots run without a gap.
+  const std::string barkers = "BARKER'S TOTAL ....";
+  const int dotsEnd = column + static_cast<int>(yours.find_last_of('.'));
+  common::WriteAt(kit, dotsEnd - static_cast<int>(barkers.size()) - 2, 13, 12, barkers);
   for (int dot = 0; dot < 3; ++dot) {
     kit.KitWrite(".");
     kit.KitDelay(600);
@@ -78,13 +84,17 @@ void RecordWin(TSession& s) {
   SaveWinner(s);
 }
 
+// The victory box spans columns 10-70: a line inside keeps a blank from either side.
+constexpr int kWinBoxInside = 70 - 10 - 3;
+
 void ShowVictory(TSession& s) {
   doorkit::Kit& kit = s.kit;
   const std::string name = common::Trim(s.player.Name);
   kit.KitClearScreen();
   common::DrawBox(kit, 10, 8, 70, 14, 10, true);
   common::WriteCentered(kit, 10, 15, "YOU BEAT THE BARKER!");
-  common::WriteCenteredWithName(kit, 12, 14, "Hero ", name, " completed SEASON ONE!");
+  common::WriteCenteredWithName(kit, 12, 14, "Hero ", name, " completed SEASON ONE!",
+                                kWinBoxInside);
   DrawEggShelf(s);
   common::PressAnyKey(kit, 16);
 

@@ -5,18 +5,22 @@
 #include "common/player_rules.h"
 #include "common/date_stamp.h"
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/booths.h"
 #include "midway/eggs.h"
 #include "midway/maze_rules.h"
 #include "midway/player_file.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
 namespace {
 
 constexpr int kHiddenRoomEgg = 6;
+// The messages go below the maze (screen rows 5-17) and the steps line (row 19), where they
+// hide nothing: the first message line, and the hidden room's line under it.
+constexpr int kMessageRow = 20;
+constexpr int kRoomMessageRow = 21;
 
 void DrawFunHouse(TSession& s, int maze) {
   BoothHeader(s, "FUN HOUSE MAZE");
@@ -46,7 +50,7 @@ int FunHouseMaze(TSession& s) {
   bool walkedThrough = false;
   bool draftShown = false;
   while (true) {
-    common::WriteAt(kit, 4, 19, 14, FormatText("Steps left: %-4d", steps));
+    common::WriteAt(kit, 4, 19, 14, common::FormatText("Steps left: %-4d", steps));
     const bool near =
         !walkedThrough && s.player.EggFound[kHiddenRoomEgg - 1] == 0 && NearPassage(at, passage);
     if (near && !draftShown) {
@@ -72,17 +76,17 @@ int FunHouseMaze(TSession& s) {
     --steps;
     if (cell == '%' && !walkedThrough) {
       walkedThrough = true;
-      common::WriteAt(kit, 4, 8, 13, "Wait... you walked straight through that wall!");
+      common::WriteAt(kit, 4, kMessageRow, 13, "Wait... you walked straight through that wall!");
     }
     if (cell == 'E') {
       kit.KitDelay(400);
-      common::WriteAt(kit, 4, 9, 11, "A tiny hidden room. A single pedestal. A prize.");
+      common::WriteAt(kit, 4, kRoomMessageRow, 11, "A tiny hidden room. A single pedestal. A prize.");
       kit.KitDelay(1100);
       if (AwardEgg(s, kHiddenRoomEgg)) DrawFunHouse(s, maze);
     }
     if (cell == 'X') {
       PlayTune(s, TuneWin);
-      common::WriteAt(kit, 4, 8, 10, "You tumble out the exit into the night air!    ");
+      common::WriteAt(kit, 4, kMessageRow, 10, "You tumble out the exit into the night air!    ");
       // Saved at once: the exits count towards Final Night even if the caller drops now.
       s.player.MazeExits = common::AddHeld(s.player.MazeExits, 1);
       SavePlayer(s);
@@ -90,7 +94,7 @@ int FunHouseMaze(TSession& s) {
     }
     if (steps == 0) {
       PlayTune(s, TuneLose);
-      common::WriteAt(kit, 4, 8, 8, "The attendant taps your shoulder. Time's up.   ");
+      common::WriteAt(kit, 4, kMessageRow, 8, "The attendant taps your shoulder. Time's up.   ");
       kit.KitDelay(1200);
       return 0;
     }

@@ -11,36 +11,8 @@
 
 namespace midway {
 
-namespace {
-
-// The record layout: byte offsets of the fields; every gap between them is zero padding.
-namespace offset {
-constexpr size_t kName = 0;          // length byte + 35 characters
-constexpr size_t kEnding = 36;       // byte, 3 padding
-constexpr size_t kCompletedOn = 40;  // int32, then 16 reserved bytes
-}  // namespace offset
-
-}  // namespace
-
 std::filesystem::path HeroFilePath(const std::filesystem::path& dir) {
-  return dir / "jambhero.dat";
-}
-
-HeroBytes EncodeHero(const TMidwayHero& hero) {
-  HeroBytes bytes{};
-  common::PutName(bytes, offset::kName, hero.Name);
-  common::PutByte(bytes, offset::kEnding, hero.Ending);
-  common::PutInt32(bytes, offset::kCompletedOn, hero.CompletedOn);
-  return bytes;
-}
-
-TMidwayHero DecodeHero(std::span<const uint8_t> bytes) {
-  if (bytes.size() != kHeroRecordSize) throw std::logic_error("hero record of wrong size");
-  TMidwayHero hero;
-  hero.Name = common::GetName(bytes, offset::kName);
-  hero.Ending = common::GetByte(bytes, offset::kEnding);
-  hero.CompletedOn = common::GetInt32(bytes, offset::kCompletedOn);
-  return hero;
+  return dir / common::kMidwayHeroFile;
 }
 
 namespace {

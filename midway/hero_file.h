@@ -1,7 +1,7 @@
 #pragma once
 // jambhero.dat: the season's heroes, one 60-byte record each in the order they finished
-// (layout in hero_file.cpp). File failures throw std::runtime_error after the file is closed
-// and the lock released.
+// (layout in common/season_one_records.cpp). File failures throw std::runtime_error after the file
+// is closed and the lock released.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/season_one_records.h"
 #include "common/lock_file.h"
 #include "doorkit/clock.h"
 #include "midway/player_record.h"
@@ -17,22 +18,19 @@
 
 namespace midway {
 
-inline constexpr size_t kHeroRecordSize = 60;
+inline constexpr size_t kHeroRecordSize = common::kMidwayHeroSize;
 inline constexpr int kMaxHeroes = 200;  // records the heroes board looks at
 
-struct TMidwayHero {
-  std::string Name;  // at most 35 bytes, blanks trimmed
-  uint8_t Ending = 0;
-  int32_t CompletedOn = 0;
-};
-
-using HeroBytes = std::array<uint8_t, kHeroRecordSize>;
+using common::TMidwayHero;
+using HeroBytes = common::MidwayHeroBytes;
 
 std::filesystem::path HeroFilePath(const std::filesystem::path& dir);
 
-HeroBytes EncodeHero(const TMidwayHero& hero);
+inline HeroBytes EncodeHero(const TMidwayHero& hero) { return common::EncodeMidwayHero(hero); }
 // bytes must be one whole record (60 bytes).
-TMidwayHero DecodeHero(std::span<const uint8_t> bytes);
+inline TMidwayHero DecodeHero(std::span<const uint8_t> bytes) {
+  return common::DecodeMidwayHero(bytes);
+}
 
 // Under the lock: a record with the name's first 35 bytes, the ending and today's stamp,
 // appended unless a hero of that name (NamesMatch) is listed already, so no caller is listed

@@ -4,11 +4,11 @@
 #include "common/screen_kit.h"
 #include "common/text.h"
 #include "common/name_text.h"
+#include "common/text_format.h"
 #include "midway/boards.h"
 #include "midway/endings.h"
 #include "midway/hero_file.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 
 namespace midway {
 
@@ -24,7 +24,7 @@ void ShowHeroes(TSession& s) {
   kit.KitClearScreen();
   common::WriteCentered(kit, 1, 14, common::Glyph(15) + " JAMBOREE HEROES " + common::Glyph(15));
   common::WriteCentered(kit, 2, 8, "They beat Season One. Their names live on.");
-  common::WriteAt(kit, 6, 4, 3, FormatText("%-26s %-24s %s", "HERO", "ENDING", "DATE"));
+  common::WriteAt(kit, 6, 4, 3, common::FormatText("%-26s %-24s %s", "HERO", "ENDING", "DATE"));
   common::WriteAt(kit, 6, 5, 8, common::Repeat(196, 68));
 
   std::vector<TMidwayHero> heroes;
@@ -32,7 +32,7 @@ void ShowHeroes(TSession& s) {
   for (size_t i = 0; i < heroes.size() && i < kHeroesShown; ++i) {
     const int row = kFirstRow + static_cast<int>(i);
     common::WriteNameAt(kit, 6, row, 15, common::Trim(heroes[i].Name), 26);
-    common::WriteAt(kit, 33, row, 13, FormatText("%-24s", EndingName(heroes[i].Ending)));
+    common::WriteAt(kit, 33, row, 13, common::FormatText("%-24s", EndingName(heroes[i].Ending)));
     common::WriteAt(kit, 58, row, 7, common::FormatDate(heroes[i].CompletedOn));
   }
   if (heroes.empty()) {

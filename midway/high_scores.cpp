@@ -3,15 +3,14 @@
 #include "common/screen_kit.h"
 #include "common/text.h"
 #include "common/name_text.h"
+#include "common/text_format.h"
 #include "midway/booths.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 
 namespace midway {
 
 namespace {
 
-constexpr size_t kTopRows = 3;
 constexpr int kPanelRuleWidth = 34;
 constexpr int kNameWidth = 17;
 
@@ -21,27 +20,10 @@ struct PanelPlace {
 };
 constexpr PanelPlace kPanels[kBooths] = {{4, 4}, {44, 4}, {4, 10}, {44, 10}, {4, 16}, {44, 16}};
 
-bool RanksAbove(const TScoreRow& row, const TScoreRow& other) {
-  return other.Best < row.Best || (other.Best == row.Best && other.Average < row.Average);
-}
-
 }  // namespace
 
 std::vector<TScoreRow> GatherTopThree(std::span<const TMidwayPlayer> players, int booth) {
-  const size_t b = static_cast<size_t>(booth - 1);
-  std::vector<TScoreRow> list;
-  for (const TMidwayPlayer& player : players) {
-    if (player.Best[b] <= 0) continue;
-    const int32_t plays = player.Plays[b];
-    TScoreRow row{common::Trim(player.Name), player.Best[b],
-                  plays > 0 ? player.BoothPoints[b] / plays : 0};
-    size_t j = 0;
-    while (j < list.size() && !RanksAbove(row, list[j])) ++j;
-    if (j >= kTopRows) continue;
-    if (list.size() == kTopRows) list.pop_back();
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(j), std::move(row));
-  }
-  return list;
+  return common::GatherTopThree(players, static_cast<size_t>(booth - 1));
 }
 
 void DrawScorePanel(TSession& s, int booth, int column, int row,
@@ -60,8 +42,8 @@ void DrawScorePanel(TSession& s, int booth, int column, int row,
     const int y = row + 2 + static_cast<int>(k);
     common::WriteAt(kit, column, y, 7, std::to_string(k + 1) + ". ");
     common::WriteNameAt(kit, column + 3, y, 7, rows[k].Name, kNameWidth);
-    common::WriteAt(kit, column + 20, y, 11, FormatText("%5d", rows[k].Best));
-    common::WriteAt(kit, column + 26, y, 8, FormatText("~%d", rows[k].Average));
+    common::WriteAt(kit, column + 20, y, 11, common::FormatText("%5d", rows[k].Best));
+    common::WriteAt(kit, column + 26, y, 8, common::FormatText("~%d", rows[k].Average));
   }
   if (rows.empty()) common::WriteAt(kit, column, row + 2, 8, "no scores yet...");
 }
@@ -70,7 +52,7 @@ void ShowHighScores(TSession& s, std::span<const TMidwayPlayer> players) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
   common::WriteCentered(kit, 1, 14, common::Glyph(15) + " MIDWAY HIGH SCORES " + common::Glyph(15));
-  common::WriteCentered(kit, 2, 8, "SEASON ONE at " + s.config.BbsName);
+  common::WriteCenteredWithName(kit, 2, 8, "SEASON ONE at ", s.config.BbsName, "");
   common::WriteCentered(kit, 3, 8, "best score - ties broken by career average (~)");
   for (int booth = 1; booth <= kBooths; ++booth) {
     const PanelPlace& place = kPanels[booth - 1];

@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/top_three.h"
 #include "midway/player_record.h"
 #include "midway/session.h"
 
 namespace midway {
 
-struct TScoreRow {
-  std::string Name;  // blanks trimmed
-  int32_t Best = 0;
-  int32_t Average = 0;  // BoothPoints div Plays, 0 if never played
-};
+using common::TScoreRow;
 
 // The top three at booth 1-6 by best score; a tie on best goes to the higher average, a full
 // tie to the player earlier in the file. Players who never scored there are left out.

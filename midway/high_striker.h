@@ -9,11 +9,11 @@ namespace midway {
 void DrawStrikerTower(TSession& s);
 // Only the bell label at (36, 4), as the tower shows it when the bell is quiet.
 void DrawBellLabel(TSession& s);
+// The bell label again after "DING!", which is one character wider.
+void RestoreBellLabel(TSession& s);
 // Puts back what the tower shows at column 38 of a row once the meter has moved on, so the
-// meter climbing through the labels does not eat their letters.
+// meter climbing through the labels and the bell post does not eat them.
 void RestoreTowerCell(TSession& s, int row);
-// Redraws the tower's mark on a row that a message line has blanked.
-void RestoreTowerRow(TSession& s, int row);
 
 // How a meter runs: the booth's and Final Night's differ in pace, colours and the quit key.
 struct TSwingStyle {

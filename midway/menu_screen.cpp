@@ -4,12 +4,12 @@
 
 #include "common/screen_kit.h"
 #include "common/text.h"
+#include "common/text_format.h"
 #include "midway/booths.h"
 #include "midway/endings.h"
 #include "midway/final_night.h"
 #include "midway/player_rules.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 
 namespace midway {
 namespace {
@@ -23,13 +23,13 @@ void DrawBoothLine(TSession& s, int booth) {
   const TBoothInfo& info = kBoothTable[booth - 1];
   const int row = booth + 8;
   const std::string number = "[" + std::to_string(booth) + "] ";
-  const std::string label = FormatText("%-20s", info.Label);
+  const std::string label = common::FormatText("%-20s", info.Label);
   if (s.player.BoothOpen[booth - 1] != 0) {
     WriteAt(kit, 6, row, 10, number);
     kit.KitTextAttr(15);
     kit.KitWrite(label);
     kit.KitTextAttr(7);
-    kit.KitWrite(FormatText(" %d tkt  best %d", info.Tickets, s.player.Best[booth - 1]));
+    kit.KitWrite(common::FormatText(" %d tkt  best %d", info.Tickets, s.player.Best[booth - 1]));
   } else {
     WriteAt(kit, 6, row, 8, number + label + " " + Glyph(254) + " locked");
   }
@@ -44,7 +44,7 @@ void DrawFinalNightLine(TSession& s) {
   } else if (s.player.FinalUnlocked != 0) {
     WriteAt(kit, 6, 15, 12, "[F] FINAL NIGHT        ");
     kit.KitTextAttr(7);
-    kit.KitWrite(FormatText("%d tkt - the Barker awaits", kFinalNightTickets));
+    kit.KitWrite(common::FormatText("%d tkt - the Barker awaits", kFinalNightTickets));
   } else {
     WriteAt(kit, 6, 15, 8, "[F] ????? ?????        the last tent stays dark... for now");
   }
@@ -83,9 +83,9 @@ void DrawMenu(TSession& s) {
   kit.KitWriteLiteral(common::Trim(p.Name));
   kit.KitWrite("!");
   WriteAt(kit, 4, 5, 14,
-          FormatText("Tickets today: %d of %d", TicketsLeft(s), s.config.TicketsPerDay));
+          common::FormatText("Tickets today: %d of %d", TicketsLeft(s), s.config.TicketsPerDay));
   WriteAt(kit, 40, 5, 11,
-          FormatText("Career points: %d   Wins: %d", p.CareerPoints, CareerWins(p)));
+          common::FormatText("Career points: %d   Wins: %d", p.CareerPoints, CareerWins(p)));
   WriteAt(kit, 4, 7, 15, "THE MIDWAY");
   for (int booth = 1; booth <= kBooths; ++booth) DrawBoothLine(s, booth);
   DrawFinalNightLine(s);
@@ -99,20 +99,24 @@ std::string BarkerHintText(const TSession& s) {
   const TConfig& c = s.config;
   if (p.BoothOpen[1] == 0) return "Win a game of Ring Toss and I'll open the Duck Gallery!";
   if (p.BoothOpen[2] == 0) {
-    return FormatText("Play %d Ring Toss and %d Duck Shoot and the darts are yours!", c.G3Plays,
-                      c.G3Plays);
+    return common::FormatText("Play %d Ring Toss and %d Duck Shoot and the darts are yours!",
+                              c.G3Plays, c.G3Plays);
   }
   if (p.BoothOpen[3] == 0) {
-    return FormatText("Rack up %d career points, friend... then test your strength!", c.G4Points);
+    return common::FormatText("Rack up %d career points, friend... then test your strength!",
+                              c.G4Points);
   }
   if (p.BoothOpen[4] == 0) {
-    return FormatText("%d career wins - and ring my bell - and the moles come out!", c.G5Wins);
+    return common::FormatText("%d career wins - and ring my bell - and the moles come out!",
+                              c.G5Wins);
   }
   if (p.BoothOpen[5] == 0) {
-    return FormatText("%d points and %d wins opens the Fun House, champ!", c.G6Points, c.G6Wins);
+    return common::FormatText("%d points and %d wins opens the Fun House, champ!", c.G6Points,
+                              c.G6Wins);
   }
   if (p.FinalUnlocked == 0) {
-    return FormatText("Master the Fun House %d times... then find me after dark.", c.FinalMazes);
+    return common::FormatText("Master the Fun House %d times... then find me after dark.",
+                              c.FinalMazes);
   }
   if (p.SeasonComplete != 0) return "You beat Season One, hero. The midway is yours to enjoy!";
   return "Everything is open. Final Night awaits... [F]";

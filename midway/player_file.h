@@ -1,6 +1,7 @@
 #pragma once
-// jambplay.dat: the 192-byte caller records, their byte layout and the locked file accesses.
-// File failures throw std::runtime_error after the file is closed and the lock released.
+// jambplay.dat: the locked file accesses to the 192-byte caller records
+// (common/season_one_records). File failures throw std::runtime_error after the file is closed and
+// the lock released.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -18,15 +19,19 @@ namespace midway {
 
 inline constexpr int kMaxBoardPlayers = 200;  // records the boards look at
 
-using PlayerBytes = std::array<uint8_t, kPlayerRecordSize>;
+using PlayerBytes = common::MidwayPlayerBytes;
 
 // Season One's lock, taken around every access to jambplay.dat and jambhero.dat.
 std::filesystem::path LockPath(const std::filesystem::path& dir);
 std::filesystem::path PlayerFilePath(const std::filesystem::path& dir);
 
-PlayerBytes EncodePlayer(const TMidwayPlayer& player);
+inline PlayerBytes EncodePlayer(const TMidwayPlayer& player) {
+  return common::EncodeMidwayPlayer(player);
+}
 // bytes must be one whole record (192 bytes).
-TMidwayPlayer DecodePlayer(std::span<const uint8_t> bytes);
+inline TMidwayPlayer DecodePlayer(std::span<const uint8_t> bytes) {
+  return common::DecodeMidwayPlayer(bytes);
+}
 
 // A first visit: everything 0, the name's first 35 bytes as given, LastDay today, booth 1 open.
 void NewPlayer(TMidwayPlayer& player, std::string_view name, int32_t today);

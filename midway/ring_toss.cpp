@@ -2,12 +2,12 @@
 #include <string>
 
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/booth_scenery.h"
 #include "midway/booths.h"
 #include "midway/eggs.h"
 #include "midway/ring_toss_rules.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -42,7 +42,7 @@ int RingToss(TSession& s) {
   DrawBoard(s, mystery);
   int score = 0;
   for (int ring = 1; ring <= 5; ++ring) {
-    WriteAt(s.kit, 4, 6, 14, FormatText("Ring %d of 5   Score: %-4d", ring, score));
+    WriteAt(s.kit, 4, 6, 14, common::FormatText("Ring %d of 5   Score: %-4d", ring, score));
     common::DrainKeys(s.kit);
     int x = kRingLeft;
     int direction = 1;

@@ -42,6 +42,7 @@ int RunMidway(TSession& s, const std::vector<std::string>& args) {
     if (std::toupper(static_cast<unsigned char>(letter)) == 'T') s.TourMode = true;
   };
   start.TourMode = &s.TourMode;
+  s.kit.LogPath = s.dir / kLogFile;
   return common::RunSeasonVisit(s.kit, args, start, [&s] {
     // Nobody to keep a record for: one line, and no file is touched.
     if (!common::CallerNameOrRefuse(s.kit)) return;

@@ -9,6 +9,8 @@
 namespace midway {
 
 inline constexpr const char* kCreditLine = "a Jamboree of the BBS door scene";
+// The sysop's diagnostics log in the door directory.
+inline constexpr const char* kLogFile = "midway.log";
 
 // Runs a whole visit on a kit that has not started yet; returns the exit status.
 int RunMidway(TSession& s, const std::vector<std::string>& args);

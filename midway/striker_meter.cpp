@@ -1,6 +1,6 @@
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/high_striker.h"
-#include "midway/text_format.h"
 
 namespace midway {
 
@@ -36,7 +36,7 @@ int SwingMeter(TSession& s, const TSwingStyle& style) {
       common::WriteAt(kit, 38, row, MeterColour(power, style), common::Glyph(219));
       shownRow = row;
     }
-    common::WriteAt(kit, 44, 11, 15, FormatText("%3d", power));
+    common::WriteAt(kit, 44, 11, 15, common::FormatText("%3d", power));
     const uint8_t key = common::WaitKey(kit, style.FrameMs);
     if (style.QuitKey && (key == 'Q' || key == 'q')) return kSwingQuit;
     if (key == ' ') return power;

@@ -10,7 +10,14 @@ void DrawBellLabel(TSession& s) {
   common::WriteAt(s.kit, 36, 4, 14, Glyph(15) + " BELL " + Glyph(15));
 }
 
+void RestoreBellLabel(TSession& s) {
+  DrawBellLabel(s);
+  common::WriteAt(s.kit, 44, 4, 0, " ");  // "DING!" is one character wider than "BELL"
+}
+
 namespace {
+
+constexpr int kPostRow = 5;  // the bell's post, where the meter tops out
 
 struct TowerMark {
   int row;
@@ -29,6 +36,10 @@ std::string MarkLine(const TowerMark& m) {
 }  // namespace
 
 void RestoreTowerCell(TSession& s, int row) {
+  if (row == kPostRow) {
+    common::WriteAt(s.kit, 38, row, 8, common::Glyph(186));
+    return;
+  }
   for (const TowerMark& m : kMarks) {
     const std::string line = MarkLine(m);
     if (m.row == row && line.size() > 8) {
@@ -39,17 +50,11 @@ void RestoreTowerCell(TSession& s, int row) {
   common::WriteAt(s.kit, 38, row, 0, " ");
 }
 
-void RestoreTowerRow(TSession& s, int row) {
-  for (const TowerMark& m : kMarks) {
-    if (m.row == row) common::WriteAt(s.kit, 30, row, 7, MarkLine(m));
-  }
-}
-
 void DrawStrikerTower(TSession& s) {
   using common::Glyph;
   doorkit::Kit& kit = s.kit;
   DrawBellLabel(s);
-  common::WriteAt(kit, 38, 5, 8, Glyph(186));
+  common::WriteAt(kit, 38, kPostRow, 8, Glyph(186));
   for (const TowerMark& m : kMarks) common::WriteAt(kit, 30, m.row, 7, MarkLine(m));
   const std::string base{'\xDC', '\xDC', '\xDB', '\xDB', '\xDB', '\xDC', '\xDC'};
   common::WriteAt(kit, 34, 18, 6, base);

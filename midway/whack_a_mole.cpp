@@ -1,10 +1,10 @@
 #include <string>
 
 #include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "midway/booths.h"
 #include "midway/mole_rules.h"
 #include "midway/screen.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 
 namespace midway {
@@ -29,7 +29,7 @@ int WhackAMole(TSession& s) {
   int ms = kFirstMoleMs;
   int score = 0;
   for (int mole = 1; mole <= kMoles; ++mole) {
-    common::WriteAt(kit, 4, 6, 14, FormatText("Mole %2d of 20   Score: %-4d", mole, score));
+    common::WriteAt(kit, 4, 6, 14, common::FormatText("Mole %2d of 20   Score: %-4d", mole, score));
     const int hole = s.random.Below(kMoleHoles);
     const bool golden = s.random.Below(100) < 8;
     common::WriteAt(kit, HoleColumn(hole), HoleRow(hole), golden ? 14 : 6, golden ? "($)" : "(@)");

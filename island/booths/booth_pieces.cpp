@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/screen_kit.h"
+#include "common/text.h"
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
 #include "island/legacy/legacy_store.h"
@@ -17,12 +18,6 @@ using common::Glyph;
 using common::WriteAt;
 
 constexpr int kSun = 15;
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 }  // namespace
 
@@ -39,7 +34,8 @@ void DrawBoothLegacyLine(TSession& s, int booth) {
   if (!BoothNameFor(s, booth, name, text)) return;
   doorkit::Kit& kit = s.kit;
   // Both came from another caller: written literally.
-  const std::string line = "\"THE " + Upper(text.substr(0, 20)) + "\" - relit by " + name;
+  const std::string line =
+      "\"THE " + common::UpperAscii(text.substr(0, 20)) + "\" - relit by " + name;
   kit.KitGotoXY(common::CenteredColumn(line), 3);
   kit.KitTextAttr(6);
   kit.KitWriteLiteral(line);

@@ -40,8 +40,8 @@ const LineCase kCases[] = {
     {{"-N1", "-S1000"}, StartMode::Socket, "", 1, 1000, false, 0},
     {{"/n3", "/s7"}, StartMode::Socket, "", 3, 7, false, 0},
     {{"-S5"}, StartMode::Socket, "", 0, 5, false, 0},
-    // With a node of 1 or more the socket wins and -D is ignored; with node 0 the drop file.
-    {{"-Ddoor32.sys", "-N2", "-S9"}, StartMode::Socket, "door32.sys", 2, 9, false, 0},
+    // -S and -D together: the caller from the drop file, the socket from -S (any node).
+    {{"-Ddoor32.sys", "-N2", "-S9"}, StartMode::DropFile, "door32.sys", 2, 9, false, 0},
     {{"-Ddoor32.sys", "-S9"}, StartMode::DropFile, "door32.sys", 0, 9, false, 0},
     {{"-Ddoor32.sys", "-N0", "-S9"}, StartMode::DropFile, "door32.sys", 0, 9, false, 0},
     {{"-N4"}, StartMode::Local, "", 4, -1, false, 0},
@@ -54,8 +54,24 @@ const LineCase kCases[] = {
     {{"-N1", "-S1000", "/?"}, StartMode::Usage, "", 1, 1000, false, 0},
     // -D without a path: usage and an error.
     {{"-D"}, StartMode::Usage, "", 0, -1, false, 1},
-    {{"-D", "-S4"}, StartMode::Usage, "", 0, 4, false, 1},
+    {{"-D", "-N1"}, StartMode::Usage, "", 1, -1, false, 1},
+    {{"-D", "-?"}, StartMode::Usage, "", 0, -1, false, 0},
+    {{"-D", "/?"}, StartMode::Usage, "", 0, -1, false, 0},
+    // An empty -D beside -S: the socket alone.
+    {{"-D", "-S4"}, StartMode::Socket, "", 0, 4, false, 0},
     {{"-D", "-N1", "-S4"}, StartMode::Socket, "", 1, 4, false, 0},
+    // A value as the next argument, as BBSes that pass an argument list write it.
+    {{"-D", "/bbs/node1/door32.sys"},
+     StartMode::DropFile,
+     "/bbs/node1/door32.sys",
+     0,
+     -1,
+     false,
+     0},
+    {{"/d", "C:\\BBS\\DOOR.SYS", "-x"}, StartMode::DropFile, "C:\\BBS\\DOOR.SYS", 0, -1, true, 0},
+    {{"-N", "2", "-S", "7"}, StartMode::Socket, "", 2, 7, false, 0},
+    {{"-D", "door32.sys", "-S", "7"}, StartMode::DropFile, "door32.sys", 0, 7, false, 0},
+    {{"-N", "-S7"}, StartMode::Socket, "", 0, 7, false, 1},
     // Arguments that are not options, and lone prefixes, are ignored.
     {{"hello", "-", "/", "x-N5"}, StartMode::Local, "", 0, -1, false, 0},
     // Later copies replace earlier ones.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "doorkit/input_filter.h"
 
@@ -33,6 +35,34 @@ TEST(InputFilter, TelnetProtocolIsSkipped) {
       {"only one LF swallowed", "\r\n\n", "\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(Filter(true, c.in), c.out) << c.name;
+}
+
+// Bytes fed at a time each: what a caller's line delivers in bursts.
+std::string FilterTimed(const std::vector<std::pair<int64_t, std::string>>& bursts) {
+  InputFilter f(true);
+  std::string out;
+  for (const auto& [ms, bytes] : bursts) {
+    for (char c : bytes) {
+      if (auto b = f.Take(static_cast<uint8_t>(c), ms)) out.push_back(static_cast<char>(*b));
+    }
+  }
+  return out;
+}
+
+TEST(InputFilter, AStraySubnegotiationDoesNotSwallowLaterKeys) {
+  const std::string flood(3000, 'k');
+  // A flood that ends inside a subnegotiation, then Q a second later.
+  EXPECT_EQ(FilterTimed({{0, flood + "\xff\xfa\x18junk"}, {1000, "Q"}}), flood + "Q");
+  // The same when the Q comes at once after a pause-free burst long past any real one.
+  const std::string endless(InputFilter::kMaxSubBytes + 10, 'z');
+  const std::string out = FilterTimed({{0, "\xff\xfa" + endless + "Q"}});
+  EXPECT_EQ(out.back(), 'Q');
+  EXPECT_LT(out.size(), endless.size());
+  // A lone IAC or IAC WILL at the end of a burst does not eat the next key either.
+  EXPECT_EQ(FilterTimed({{0, "a\xff"}, {600, "Q"}}), "aQ");
+  EXPECT_EQ(FilterTimed({{0, "a\xff\xfb"}, {600, "Q"}}), "aQ");
+  // A real subnegotiation split across bursts close together is still skipped.
+  EXPECT_EQ(FilterTimed({{0, "\xff\xfa\x1f\x01"}, {40, "\x50\x01\x18\xff\xf0"}, {50, "x"}}), "x");
 }
 
 TEST(InputFilter, StdioKeepsByte255ButJoinsEnter) {

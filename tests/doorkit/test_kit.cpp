@@ -182,6 +182,72 @@ TEST_F(KitTest, CarrierLossEndsAtTheNextKeyWait) {
   EXPECT_EQ(clock_.NowMs(), start) << "no pause: nobody is left to read the message";
 }
 
+// A caller who stops reading: output waits no longer than the limits allow, then the visit
+// ends as a lost carrier.
+TEST_F(KitTest, OutputThatCannotGoEndsTheVisitWithinTheLimits) {
+  const struct {
+    const char* name;
+    int secondsAllowed;
+    int64_t idleSpentMs;  // since the last key, before the output blocks
+    int64_t expectedWaitMs;
+  } cases[] = {
+      {"the stall limit", 3600, 0, kOutputStallMs},
+      {"the time limit", 20, 0, 20'000},
+      {"the idle limit", 3600, kIdleLimitMs - 5'000, 5'000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VirtualClock clock;
+    ScriptedTerminal terminal(clock);
+    ScriptedFactory factory(terminal);
+    Kit kit(clock, factory);
+    terminal.HangUpWhenDone(false);
+    kit.KitStartup({"-N1", "-S7"});
+    kit.DropInfo.SecondsAllowed = c.secondsAllowed;
+    clock.Advance(c.idleSpentMs);
+    terminal.StopReading();
+    kit.KitWrite("a screen the caller never takes");
+    const int64_t start = clock.NowMs();
+    EXPECT_THROW(kit.KitReadKey(), SessionEnd);
+    EXPECT_EQ(clock.NowMs() - start, c.expectedWaitMs);
+    EXPECT_EQ(terminal.FailedFlushes(), 1);
+  }
+}
+
+// A hang-up during a pause ends the pause at once; the next key wait ends the visit.
+TEST_F(KitTest, APauseEndsWhenTheCallerHangsUp) {
+  Start();
+  terminal_.HangUpWhenDone(false);
+  const int64_t start = clock_.NowMs();
+  terminal_.HangUpAt(start + 300);
+  kit_.KitDelay(4000);
+  EXPECT_EQ(clock_.NowMs() - start, 300);
+  kit_.KitDelay(600);  // a pause after the hang-up does not wait at all
+  EXPECT_EQ(clock_.NowMs() - start, 300);
+  EXPECT_EQ(ExitCodeOf([&] { kit_.KitReadKey(); }), 0);
+  EXPECT_EQ(clock_.NowMs() - start, 300);
+}
+
+// The clock the game hands to its file locks: a lock wait ends the visit once the caller is
+// gone, instead of waiting out another node's lock.
+TEST_F(KitTest, ALockWaitEndsTheVisitWhenTheCallerHangsUp) {
+  // Before any caller is attached (a file access in a tool or a test): an ordinary sleep.
+  const int64_t before = clock_.NowMs();
+  kit_.GetClock().SleepMs(100);
+  EXPECT_EQ(clock_.NowMs() - before, 100);
+  Start();
+  terminal_.HangUpWhenDone(false);
+  Clock& clock = kit_.GetClock();
+  clock.SleepMs(100);  // a caller still there: an ordinary wait
+  const int64_t start = clock_.NowMs();
+  terminal_.HangUpAt(start + 150);
+  EXPECT_EQ(ExitCodeOf([&] {
+              for (int attempt = 0; attempt < 50; ++attempt) clock.SleepMs(100);
+            }),
+            0);
+  EXPECT_EQ(clock_.NowMs() - start, 150);
+}
+
 TEST_F(KitTest, LocalSessionsHaveNoIdleLimit) {
   terminal_.SetRemote(false);
   kit_.Hooks.LocalLogin = [] {};
@@ -269,12 +335,26 @@ TEST_F(KitStartupTest, StdioIsRemoteWhateverTheDropFileSays) {
   EXPECT_EQ(factory_.ConsoleText(), "");
 }
 
-TEST_F(KitStartupTest, SocketOnTheCommandLineIgnoresTheDropFile) {
+TEST_F(KitStartupTest, SocketFromTheCommandLineCallerFromTheDropFile) {
   terminal_.HangUpWhenDone(false);
-  kit_.KitStartup({"-N3", "-S12", "-D" + (dir_ / "missing.sys").string()});
+  // The drop file says local; the BBS hands the socket on the command line, split or glued.
+  kit_.KitStartup({"-N3", "-S", "12", "-D", Door32("0", "-1")});
+  EXPECT_EQ(factory_.LastOpened(), ScriptedFactory::Opened::Socket);
   EXPECT_EQ(factory_.SocketHandle(), 12);
   EXPECT_EQ(kit_.DropInfo.NodeNumber, 3);
   EXPECT_EQ(kit_.DropInfo.CommType, 2);
+  EXPECT_EQ(kit_.DropInfo.UserName, "Handle");
+}
+
+TEST_F(KitStartupTest, SocketWithAMissingDropFileIsReported) {
+  EXPECT_EQ(ExitCodeOf([&] { kit_.KitStartup({"-N3", "-S12", "-D" + (dir_ / "x.sys").string()}); }),
+            1);
+  EXPECT_NE(factory_.ConsoleText().find("  Drop File Does Not Exist"), std::string::npos);
+}
+
+TEST_F(KitStartupTest, HandleMinusOneSaysToAddX) {
+  EXPECT_EQ(ExitCodeOf([&] { kit_.KitStartup({"-D" + Door32("2", "-1")}); }), 1);
+  EXPECT_NE(factory_.ConsoleText().find("add -X"), std::string::npos);
 }
 
 TEST_F(KitStartupTest, LocalModeAsksForANameThenClears) {

@@ -3,6 +3,7 @@
 // caller records read back from the door directory.
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -22,7 +23,11 @@ using namespace std::chrono_literals;
 using testsupport::DoorRunner;
 using testsupport::VirtualScreen;
 
-inline const std::filesystem::path kMidway = MIDWAY_BINARY;
+// The built program, or the one JAMB_MIDWAY names (an unpacked package, for example).
+inline const std::filesystem::path kMidway = [] {
+  const char* other = std::getenv("JAMB_MIDWAY");
+  return std::filesystem::path(other != nullptr && *other != '\0' ? other : MIDWAY_BINARY);
+}();
 inline constexpr std::string_view kPressAnyKey = "- press any key -";
 
 // The screen shows all of these texts.

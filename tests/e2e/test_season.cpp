@@ -122,7 +122,7 @@ TEST_F(Season, FromTheLastBoothGameToACompletedSeason) {
       },
       " ", "the swing meter"));
   ASSERT_TRUE(door.ReadUntil(Prompting("THE RECKONING"), 10s)) << door.Screen().Dump();
-  EXPECT_TRUE(door.Screen().Contains("BARKER'S TOTAL .... ... 0")) << door.Screen().Dump();
+  EXPECT_TRUE(door.Screen().Contains("BARKER'S TOTAL ....... 0")) << door.Screen().Dump();
   door.Send("\r");
   ASSERT_NO_FATAL_FAILURE(
       When(Prompting("Hero Test Caller completed SEASON ONE!"), "\r", "the victory"));

@@ -17,22 +17,24 @@ using testsupport::ProgramResult;
 using testsupport::RunProgram;
 using Stopwatch = std::chrono::steady_clock;
 
+// The usage text names the program by its file name: midway, or midway.exe on Windows.
+const std::string kName = kMidway.filename().string();
 const std::vector<std::string> kUsageLines = {
     "",
-    " USAGE: midway <PARAMETERS>",
+    " USAGE: " + kName + " <PARAMETERS>",
     "",
     " Load settings from a dropfile (DOOR32.SYS, DOOR.SYS, DORINFO*.DEF or INFO.*)",
     "  -D         PATH\\FILENAME OF DROPFILE",
-    " Example: midway -DC:\\BBS\\NODE1\\DOOR32.SYS",
+    " Example: " + kName + " -DC:\\BBS\\NODE1\\DOOR32.SYS",
     "",
     " Pass settings on command-line",
     "  -N         NODE NUMBER",
     "  -S         SOCKET HANDLE",
-    " Example: midway -N1 -S1000",
+    " Example: " + kName + " -N1 -S1000",
     "",
     " Run in local mode",
     "  -L         LOCAL MODE",
-    " Example: midway -L",
+    " Example: " + kName + " -L",
     "",
     " Optional parameters",
     "  -X         DISABLE COMM ROUTINES (STDIO MODE)",
@@ -107,8 +109,11 @@ TEST_P(InvalidHandle, IsRefusedWithTheKitsMessage) {
   const double took = Seconds(Stopwatch::now() - began);
   ASSERT_TRUE(result.exitStatus.has_value());
   EXPECT_NE(*result.exitStatus, 0);
-  EXPECT_EQ(Lines(result.out),
-            std::vector<std::string>{std::string("  Invalid comm number: ") + GetParam()});
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], std::string("  Invalid comm number: ") + GetParam());
+  // -1 is what a BBS that runs doors on standard input and output writes: the sysop is told.
+  EXPECT_EQ(lines.size(), std::string(GetParam()) == "-1" ? 2u : 1u) << result.out;
   EXPECT_GE(took, 2.4);
   EXPECT_FALSE(std::filesystem::exists(dir / "jambplay.dat"));
 }
@@ -118,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Handles, InvalidHandle, ::testing::Values("77", "-1"));
 
 TEST(StartUp, ACallerGoneBeforeTheFirstByteIsNoCarrier) {
   // RunProgram's standard input is a socket whose far end has already stopped sending:
-  // the line is dead before the program looks at it.
+  // the line is dead before the program looks at it. On Windows standard input is a file.
+  if (kMidway.extension() == ".exe") GTEST_SKIP() << "standard input is no socket on Windows";
   testfiles::TempDir dir;
   testfiles::WriteFile(dir / "DOOR32.SYS", Door32("0"));
   const auto began = Stopwatch::now();

@@ -26,8 +26,11 @@ inline std::string SeasonMenu(const std::string& heading, const std::string& tic
          "   (toggles)\n  [X] Back to main menu\n\nChoice: ";
 }
 
+// Seasons Two and Three clamp TICKETS to 3..30; Season One only raises it to 1.
 inline const std::string kTicketsPrompt =
     "\n  Tickets per caller per day.  The game clamps this to 3..30.\n  TICKETS [";
+inline const std::string kTicketsPromptOne =
+    "\n  Tickets per caller per day.  The game takes any number from 1 up.\n  TICKETS [";
 
 inline const std::string kSeasonTwoAbsent =
     "  [2] Season Two: After Hours  (not present, will be created if edited)\n"

@@ -23,8 +23,8 @@ class TranscriptTest : public ::testing::Test {
   TempDoorDir dir_;
 };
 
-TEST_F(TranscriptTest, NoFilesSkipsBbsNameAndCreatesSeasonOneWithItsHeader) {
-  const TRun run = Run("B\nMidnight Express\n1\nT\n12\nX\nS\nQ\n");
+TEST_F(TranscriptTest, NoFilesCreatesSeasonOneWithItsHeader) {
+  const TRun run = Run("1\nT\n12\nX\nS\nQ\n");
   const std::string rule(62, '-');
   const std::string firstMenu = R"(
 JAMBCFG 2026.9.5  -  Jamboree trilogy configuration
@@ -42,9 +42,6 @@ Directory: )" + dir_.Shown() + "\n" +
   [S] Save changes       [Q] Quit
 
 Choice: )";
-  const std::string absentOne =
-      "  [1] Season One  (not present, will be created if edited)\n"
-      "      jamb.cfg:  BBSNAME=(default)   TICKETS=8   MUSIC=On\n";
   const std::string editedOne =
       "  [1] Season One *  (not present, will be created if edited)\n"
       "      jamb.cfg:  BBSNAME=(default)   TICKETS=12   MUSIC=On\n";
@@ -54,19 +51,11 @@ Choice: )";
   const std::string others = kSeasonTwoAbsent + kSeasonThreeAbsent;
   const std::string heading = "Season One  (jamb.cfg)";
   const std::string absentNote = "  (not present, will be created if edited)";
-  EXPECT_EQ(run.Output,
-            firstMenu +
-                "\nBBS name (blank to cancel): "
-                "  Season One: skipped (jamb.cfg, not present; edit that season to create it)\n"
-                "  Season Two: After Hours: skipped (jamb2.cfg, not present; edit that season to "
-                "create it)\n"
-                "  Season Three: The Island: skipped (jamb3.cfg, not present; edit that season to "
-                "create it)\n" +
-                Main(absentOne + others) + SeasonMenu(heading + absentNote, "8", "On") +
-                kTicketsPrompt + "8]: " + "  TICKETS=12\n" +
-                SeasonMenu(heading + " *" + absentNote, "12", "On") +
-                Main(editedOne + others, true) + "\n  Created " + dir_.Full("jamb.cfg") + "\n\n" +
-                Main(savedOne + others));
+  EXPECT_EQ(run.Output, firstMenu + SeasonMenu(heading + absentNote, "8", "On") +
+                            kTicketsPromptOne + "8]: " + "  TICKETS=12\n" +
+                            SeasonMenu(heading + " *" + absentNote, "12", "On") +
+                            Main(editedOne + others, true) + "\n  Created " +
+                            dir_.Full("jamb.cfg") + "\n\n" + Main(savedOne + others));
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(dir_.Names(), std::vector<std::string>{"jamb.cfg"});
   EXPECT_EQ(
@@ -89,7 +78,7 @@ TEST_F(TranscriptTest, LowerCaseKeyIsReplacedInPlaceAndMusicTwoToggles) {
   };
   EXPECT_EQ(run.Output,
             Main(row("", "5", "2") + others) + SeasonMenu("Season One  (jamb.cfg)", "5", "2") +
-                kTicketsPrompt + "5]: " + "  TICKETS=6\n" +
+                kTicketsPromptOne + "5]: " + "  TICKETS=6\n" +
                 SeasonMenu("Season One  (jamb.cfg) *", "6", "2") + "\n  MUSIC=0  (Off)\n" +
                 SeasonMenu("Season One  (jamb.cfg) *", "6", "Off") +
                 Main(row(" *", "6", "Off") + others, true) + "\n  Updated " +
@@ -156,18 +145,24 @@ TEST_F(TranscriptTest, EndOfInputWithUnsavedChangesWritesNothing) {
   const TRun run = Run("B\nThe Pit\n1\nT\n9");
   const auto rows = [](const std::string& marks, const std::string& name,
                        const std::string& tickets) {
+    std::string others = kSeasonTwoAbsent + kSeasonThreeAbsent;
+    if (!marks.empty()) {  // the BBS name went to every season
+      others =
+          "  [2] Season Two: After Hours *  (not present, will be created if edited)\n"
+          "      jamb2.cfg:  BBSNAME=The Pit   TICKETS=8   MUSIC=On\n"
+          "  [3] Season Three: The Island *  (not present, will be created if edited)\n"
+          "      jamb3.cfg:  BBSNAME=The Pit   TICKETS=8   MUSIC=On\n";
+    }
     return "  [1] Season One" + marks + "\n      jamb.cfg:  BBSNAME=" + name +
-           "   TICKETS=" + tickets + "   MUSIC=On\n" + kSeasonTwoAbsent + kSeasonThreeAbsent;
+           "   TICKETS=" + tickets + "   MUSIC=On\n" + others;
   };
   EXPECT_EQ(run.Output,
             Main(rows("", "(default)", "4")) + "\nBBS name (blank to cancel): " +
                 "  Season One: BBSNAME=The Pit\n"
-                "  Season Two: After Hours: skipped (jamb2.cfg, not present; edit that season to "
-                "create it)\n"
-                "  Season Three: The Island: skipped (jamb3.cfg, not present; edit that season to "
-                "create it)\n" +
+                "  Season Two: After Hours: BBSNAME=The Pit  (jamb2.cfg will be created)\n"
+                "  Season Three: The Island: BBSNAME=The Pit  (jamb3.cfg will be created)\n" +
                 Main(rows(" *", "The Pit", "4"), true) +
-                SeasonMenu("Season One  (jamb.cfg) *", "4", "On") + kTicketsPrompt +
+                SeasonMenu("Season One  (jamb.cfg) *", "4", "On") + kTicketsPromptOne +
                 "4]: " + "  TICKETS=9\n" + SeasonMenu("Season One  (jamb.cfg) *", "9", "On") +
                 Main(rows(" *", "The Pit", "9"), true) +
                 "\nInput ended with unsaved changes; nothing written.\n");
@@ -176,13 +171,21 @@ TEST_F(TranscriptTest, EndOfInputWithUnsavedChangesWritesNothing) {
   EXPECT_EQ(dir_.Read("jamb.cfg"), "TICKETS=4\n");
 }
 
-TEST_F(TranscriptTest, BbsNameReachesAnEditedSeasonWhoseFileIsNotYetThere) {
+// The main menu says absent files "will be created if edited": the BBS name is such an edit.
+TEST_F(TranscriptTest, BbsNameOnAFreshDirectoryCreatesEverySeason) {
   const TRun run = Run("2\nM\nX\nB\nBig=Top\nS\n");
-  EXPECT_NE(run.Output.find("  Season One: skipped (jamb.cfg, not present; edit that season to "
-                            "create it)\n  Season Two: After Hours: BBSNAME=Big=Top\n"),
-            std::string::npos);
-  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"jamb2.cfg"});
+  EXPECT_NE(run.Output.find("  Season One: BBSNAME=Big=Top  (jamb.cfg will be created)\n"
+                            "  Season Two: After Hours: BBSNAME=Big=Top  (jamb2.cfg will be "
+                            "created)\n"
+                            "  Season Three: The Island: BBSNAME=Big=Top  (jamb3.cfg will be "
+                            "created)\n"),
+            std::string::npos)
+      << run.Output;
+  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"jamb.cfg", "jamb2.cfg", "jamb3.cfg"}));
+  EXPECT_TRUE(dir_.Read("jamb.cfg").ends_with(FileText({"", "BBSNAME=Big=Top"})));
   EXPECT_TRUE(dir_.Read("jamb2.cfg").ends_with(FileText({"", "MUSIC=0", "BBSNAME=Big=Top"})));
+  EXPECT_TRUE(dir_.Read("jamb3.cfg").ends_with(FileText({"", "BBSNAME=Big=Top"})));
+  EXPECT_EQ(run.ExitCode, 0);
 }
 
 TEST_F(TranscriptTest, DuplicateKeyShowsAndEditsTheLineTheGamesUse) {
@@ -190,7 +193,7 @@ TEST_F(TranscriptTest, DuplicateKeyShowsAndEditsTheLineTheGamesUse) {
   const TRun run = Run("1\nT\n9\nX\nS\nQ\n");
   EXPECT_NE(run.Output.find("jamb.cfg:  BBSNAME=(default)   TICKETS=7   MUSIC=On\n"),
             std::string::npos);
-  EXPECT_NE(run.Output.find(kTicketsPrompt + "7]: "), std::string::npos);
+  EXPECT_NE(run.Output.find(kTicketsPromptOne + "7]: "), std::string::npos);
   EXPECT_EQ(dir_.Read("jamb.cfg"), FileText({"TICKETS=5", "MUSIC=1", "TICKETS=9"}));
 }
 
@@ -231,6 +234,50 @@ TEST_F(TranscriptTest, FailedSaveKeepsTheFileAndTheChanges) {
                                    "\nInput ended with unsaved changes; nothing written.\n"));
   EXPECT_EQ(dir_.Read("jamb.cfg"), "TICKETS=4\n");
   EXPECT_FALSE(dir_.Has("jamb.tmp"));
+  EXPECT_EQ(run.ExitCode, 1) << "a script can tell that nothing was saved";
+}
+
+// Season One takes any TICKETS from 1 up: 50 comes without a warning there.
+TEST_F(TranscriptTest, EachSeasonsTicketRange) {
+  const TRun run = Run("1\nT\n50\nX\n2\nT\n50\nX\nQ\nn\n");
+  EXPECT_NE(run.Output.find(kTicketsPromptOne + "8]: " + "  TICKETS=50\n"), std::string::npos)
+      << run.Output;
+  EXPECT_NE(run.Output.find(kTicketsPrompt + "8]: " +
+                            "  Warning: outside 3..30, the game will clamp it at run time.\n"
+                            "  TICKETS=50\n"),
+            std::string::npos);
+}
+
+// What a file holds is shown, never played on the sysop's terminal, and a long value is cut.
+TEST_F(TranscriptTest, ValuesShowControlBytesVisiblyAndLongOnesCut) {
+  dir_.Write("jamb.cfg",
+             "BBSNAME=Evil\x1b[2J\x07"
+             "BBS\nTICKETS=" +
+                 std::string(1'000'000, '9') +
+                 "\nMUSIC=\x1b]0;pwned\x07"
+                 "!\n");
+  const TRun run = Run("1\nX\nQ\n");
+  EXPECT_EQ(run.Output.find('\x1b'), std::string::npos);
+  EXPECT_EQ(run.Output.find('\x07'), std::string::npos);
+  EXPECT_NE(run.Output.find("BBSNAME=Evil^[[2J^GBBS   TICKETS=" + std::string(60, '9') +
+                            "...   MUSIC=]0;pwned^G!\n"),
+            std::string::npos)
+      << run.Output.substr(0, 600);
+  EXPECT_LT(run.Output.size(), 4000u);
+}
+
+// A jamb.cfg that several doors share through a symbolic link stays a link: the file it
+// points to is replaced, atomically as ever, with its backup beside it.
+TEST_F(TranscriptTest, ALinkedConfigurationKeepsItsLink) {
+  fs::create_directory(dir_.Path() / "shared");
+  dir_.Write("shared/jamb.cfg", "TICKETS=4\n");
+  fs::create_symlink("shared/jamb.cfg", dir_.Path() / "jamb.cfg");
+  const TRun run = Run("1\nT\n6\nX\nS\nQ\n");
+  EXPECT_EQ(run.ExitCode, 0) << run.Output;
+  EXPECT_TRUE(fs::is_symlink(dir_.Path() / "jamb.cfg"));
+  EXPECT_EQ(dir_.Read("shared/jamb.cfg"), FileText({"TICKETS=6"}));
+  EXPECT_EQ(dir_.Read("shared/jamb.bak"), "TICKETS=4\n");
+  EXPECT_FALSE(dir_.Has("jamb.bak"));
 }
 
 TEST_F(TranscriptTest, BbsNameLosesControlBytes) {

@@ -35,6 +35,14 @@ class LineDropsAt : public doorkit::Connection {
     }
     return r;
   }
+  bool Pause(int64_t ms, doorkit::Clock& clock) override {
+    const int64_t left = dropMs_ - clock_.NowMs();
+    if (left <= ms) {
+      clock.SleepMs(std::max<int64_t>(left, 0));
+      return false;
+    }
+    return line_->Pause(ms, clock);
+  }
   bool Remote() const override { return line_->Remote(); }
 
  private:

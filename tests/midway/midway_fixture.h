@@ -1,78 +1,26 @@
 #pragma once
-// A Season One session on the test bench: scripted keys in virtual time, a seeded generator and
-// a fresh door directory, with a record of every pause, key wait, key and flush, so a test can
-// look at the screen as the caller saw it at any of them.
+// A Season One session on the test bench (tests/support/door_bench): the caller's session and
+// the door directory's Season One files.
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "common/random.h"
-#include "doorkit/kit.h"
 #include "midway/hero_file.h"
 #include "midway/player_file.h"
 #include "midway/player_record.h"
 #include "midway/session.h"
-#include "tests/common/file_test_support.h"
-#include "tests/support/recording_terminal.h"
-#include "tests/support/scripted_terminal.h"
-#include "tests/support/virtual_clock.h"
-#include "tests/support/virtual_screen.h"
+#include "tests/support/door_bench.h"
 
 namespace midway {
 
 using testsupport::RecordingClock;
 using testsupport::RecordingTerminal;
+using testsupport::SeedWhere;
 using testsupport::TWait;
 
-class MidwayBench {
+class MidwayBench : public testsupport::DoorBench {
  public:
-  // Keys further apart than any pause of the midway, so each is read by its own key wait.
-  static constexpr int64_t kKeyGapMs = 10'000;
-  static constexpr int64_t Start() { return testsupport::VirtualClock::kStartMs; }
-
-  // Nothing attached yet: the kit's start-up, AttachCaller or the test attaches a connection.
-  explicit MidwayBench(uint64_t seed);
-  virtual ~MidwayBench() = default;
-  MidwayBench(const MidwayBench&) = delete;
-  MidwayBench& operator=(const MidwayBench&) = delete;
-
-  // A caller on a socket who, once the script has run out, just sits there: the kit would end
-  // the visit as soon as the line drops, even with keys still queued, and a forgotten test
-  // runs into the idle limit instead.
-  void AttachCaller();
-
-  // Each key (an escape sequence counts as one) is due a while after the one before.
-  void Press(std::string_view keys);
-  void PressSequence(std::string_view bytes);
-
-  // Everything drawn so far, and the music sequences sent so far, in order.
-  testsupport::VirtualScreen Screen() const { return testsupport::ScreenOf(terminal); }
-  std::vector<std::string> Music() const { return Screen().Music(); }
-  // The screen as the caller saw it when the nth key byte (0 = the first) arrived.
-  testsupport::VirtualScreen ScreenAtKey(std::size_t nth) const;
-  std::size_t KeysRead() const { return terminal.keys.size(); }
-  // How many key waits had the text somewhere on the screen.
-  int KeyWaitsShowing(std::string_view text) const;
-  // The first screen the caller saw with the text on it (all blank if there was none).
-  testsupport::VirtualScreen FirstScreenShowing(std::string_view text) const;
-
-  const std::vector<TWait>& Waits() const { return terminal.waits; }
-  // All pauses, and the pauses of one length, in order.
-  std::vector<TWait> Pauses() const;
-  std::vector<TWait> PausesOf(int64_t ms) const;
-  bool PausedFor(int64_t ms) const { return !PausesOf(ms).empty(); }
-  // The screen as it stood during a wait.
-  testsupport::VirtualScreen ScreenDuring(const TWait& wait) const;
-  // The screen when the game began its nth pause of ms milliseconds (0 = the first).
-  testsupport::VirtualScreen ScreenAtPause(int64_t ms, std::size_t nth = 0) const;
-  // The screen at virtual time ms: what was written before the last wait begun by then.
-  testsupport::VirtualScreen ScreenAt(int64_t ms) const;
-  // How often a text was written (a message shown once, an egg screen never).
-  static int Count(std::string_view text, std::string_view what);
+  explicit MidwayBench(uint64_t seed) : DoorBench(seed) {}
 
   // The door directory's player and hero files.
   std::vector<TMidwayPlayer> StoredPlayers();
@@ -81,12 +29,6 @@ class MidwayBench {
   void WriteRecords(const std::vector<TMidwayPlayer>& players);
   void WriteHeroes(const std::vector<TMidwayHero>& heroes);
 
-  testfiles::TempDir dir;
-  RecordingClock clock;
-  RecordingTerminal terminal{clock};
-  testsupport::ScriptedFactory factory{terminal};
-  doorkit::Kit kit{clock, factory};
-  common::Random random;
   TSession session{kit, random, dir.path()};
 };
 
@@ -105,15 +47,5 @@ class BoothBench : public MidwayBench {
     session.MusicOn = true;
   }
 };
-
-// The first seed whose draws satisfy want (given a generator seeded alike), so a test picks
-// the game it needs without depending on the generator's exact numbers.
-template <typename Want>
-uint64_t SeedWhere(Want want) {
-  for (uint64_t seed = 1;; ++seed) {
-    common::Random probe(seed);
-    if (want(probe)) return seed;
-  }
-}
 
 }  // namespace midway

@@ -132,9 +132,12 @@ TEST_F(FinalNightTest, TheWinIsOnFileWhenTheCallerDropsAtTheReckoning) {
   const testsupport::VirtualScreen screen = Screen();
   EXPECT_EQ(screen.Find("THE RECKONING"), (testsupport::VirtualScreen::Position{34, 9}));
   EXPECT_EQ(screen.Find("YOUR TOTAL ........ 140"), (testsupport::VirtualScreen::Position{29, 11}));
-  EXPECT_EQ(screen.Find("BARKER'S TOTAL .... ... 0"),
-            (testsupport::VirtualScreen::Position{31, 13}));
-  EXPECT_EQ(screen.Fg(31, 13), 12);
+  // The Barker's line under the caller's: the dots end in one column, the totals stand in one.
+  EXPECT_EQ(screen.Find("BARKER'S TOTAL ....... 0"),
+            (testsupport::VirtualScreen::Position{26, 13}));
+  EXPECT_EQ(screen.Fg(26, 13), 12);
+  EXPECT_EQ(screen.Text(47, 11, 3), ". 1");
+  EXPECT_EQ(screen.Text(47, 13, 3), ". 0");
   EXPECT_EQ(screen.Find("- press any key -"), (testsupport::VirtualScreen::Position{32, 18}));
 
   EXPECT_EQ(StoredPlayer().SeasonComplete, 1);
@@ -152,7 +155,7 @@ TEST_F(FinalNightTest, TheBestPossibleNightTotals240AndStillLosesTo240) {
 
   const testsupport::VirtualScreen screen = Screen();
   EXPECT_TRUE(screen.Contains("YOUR TOTAL ........ 240"));
-  EXPECT_TRUE(screen.Contains("BARKER'S TOTAL .... ... 240"));
+  EXPECT_TRUE(screen.Contains("BARKER'S TOTAL ....... 240"));
   EXPECT_EQ(StoredPlayer().SeasonComplete, 0);
   EXPECT_FALSE(std::filesystem::exists(HeroFilePath(dir.path())));
 }

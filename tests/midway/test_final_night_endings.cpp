@@ -80,6 +80,27 @@ TEST_F(FinaleTest, TheFireworksEndingFillsTheSkyWithStars) {
   EXPECT_LE(stars, 14);
 }
 
+// Over many skies: no star inside the box or on its frame, and the frame whole.
+TEST_F(FinaleTest, NoStarFallsInsideTheFireworksBox) {
+  terminal.HangUpWhenDone(false);
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    random.Seed(seed);
+    terminal.Mark();
+    terminal.Key("x");
+    ShowEnding(session, 1);
+    const testsupport::VirtualScreen screen(terminal.SinceMark());
+    for (int row = 8; row <= 16; ++row) {
+      for (int column = 12; column <= 68; ++column) {
+        ASSERT_NE(screen.Text(column, row, 1), "*") << column << "," << row;
+      }
+    }
+    EXPECT_EQ(screen.Cp437At(12, 8), 201);
+    EXPECT_EQ(screen.Cp437At(68, 8), 187);
+    for (int column = 13; column <= 67; ++column) EXPECT_EQ(screen.Cp437At(column, 8), 205);
+  }
+}
+
 TEST_F(FinaleTest, AnUnknownEndingShowsOnlyTheTuneTheShelfAndThePrompt) {
   session.MusicOn = true;
   terminal.Key("x");

@@ -166,9 +166,11 @@ TEST_F(FinalRoundTest, SwingRoundDrawsTheStrikerTower) {
   EXPECT_EQ(FinalRoundSwing(session), 0);
   const testsupport::VirtualScreen screen = Screen();
   EXPECT_TRUE(screen.Contains("FINAL NIGHT - ROUND 3: ONE SWING"));
-  // The centred instructions share row 4 with the bell, which is drawn over their middle.
-  EXPECT_EQ(screen.Find("The whole midway"), (testsupport::VirtualScreen::Position{18, 4}));
-  EXPECT_EQ(screen.Find("to swing!"), (testsupport::VirtualScreen::Position{54, 4}));
+  // The centred instructions stand whole on row 3, above the bell label on row 4.
+  EXPECT_EQ(screen.Find("The whole midway is watching. SPACE to swing!"),
+            (testsupport::VirtualScreen::Position{18, 3}));
+  EXPECT_EQ(screen.Text(18, 4, 18), std::string(18, ' '));
+  EXPECT_EQ(screen.Text(44, 4, 19), std::string(19, ' '));
   EXPECT_EQ(screen.Text(37, 4, 6), " BELL ");
   EXPECT_EQ(screen.Cp437At(36, 4), 15);
   EXPECT_EQ(screen.Fg(37, 4), 14);

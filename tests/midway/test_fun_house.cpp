@@ -35,23 +35,12 @@ class FunHouseGame : public MidwayTest {
   }
 };
 
-class MazeOfTheDay : public FunHouseGame, public ::testing::WithParamInterface<int> {};
-
-TEST_P(MazeOfTheDay, IsDrawnWholeWithTheCallerAtTheStart) {
-  const int maze = GetParam();
-  PlayMaze(maze);
-  Walk("q");
-  EXPECT_EQ(FunHouseMaze(session), 0);
-  const auto screen = Screen();
-  EXPECT_EQ(screen.Find("Find the way out! Arrows or WASD to move. [Q] gives up."),
-            (testsupport::VirtualScreen::Position{13, 4}));
-  EXPECT_TRUE(screen.Contains("FUN HOUSE MAZE"));
-  EXPECT_EQ(screen.Text(4, 19, 16), "Steps left: 150 ");
-  EXPECT_EQ(screen.Fg(4, 19), 14);
+// Every cell of the maze as drawn, the caller's glyph at their place.
+void ExpectMazeWhole(const testsupport::VirtualScreen& screen, int maze, TMazeCell caller) {
   for (int row = 1; row <= kMazeRows; ++row) {
     for (int column = 1; column <= kMazeColumns; ++column) {
       const int x = MazeScreenColumn(column), y = MazeScreenRow(row);
-      if (TMazeCell{row, column} == kMazeStart) {
+      if (TMazeCell{row, column} == caller) {
         EXPECT_EQ(screen.Cp437At(x, y), 1);
         EXPECT_EQ(screen.Fg(x, y), 14);
         continue;
@@ -65,6 +54,22 @@ TEST_P(MazeOfTheDay, IsDrawnWholeWithTheCallerAtTheStart) {
   }
 }
 
+class MazeOfTheDay : public FunHouseGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MazeOfTheDay, IsDrawnWholeWithTheCallerAtTheStart) {
+  const int maze = GetParam();
+  PlayMaze(maze);
+  Walk("q");
+  EXPECT_EQ(FunHouseMaze(session), 0);
+  const auto screen = Screen();
+  EXPECT_EQ(screen.Find("Find the way out! Arrows or WASD to move. [Q] gives up."),
+            (testsupport::VirtualScreen::Position{13, 4}));
+  EXPECT_TRUE(screen.Contains("FUN HOUSE MAZE"));
+  EXPECT_EQ(screen.Text(4, 19, 16), "Steps left: 150 ");
+  EXPECT_EQ(screen.Fg(4, 19), 14);
+  ExpectMazeWhole(screen, maze, kMazeStart);
+}
+
 TEST_P(MazeOfTheDay, ShortestWayOutScoresTheStepsLeft) {
   const int maze = GetParam();
   PlayMaze(maze);
@@ -73,8 +78,8 @@ TEST_P(MazeOfTheDay, ShortestWayOutScoresTheStepsLeft) {
   Walk(walk);
   EXPECT_EQ(FunHouseMaze(session), 100 + kMazeSteps - static_cast<int>(walk.size()));
   const auto screen = Screen();
-  EXPECT_EQ(screen.Text(4, 8, 47), "You tumble out the exit into the night air!    ");
-  EXPECT_EQ(screen.Fg(4, 8), 10);
+  EXPECT_EQ(screen.Text(4, 20, 47), "You tumble out the exit into the night air!    ");
+  EXPECT_EQ(screen.Fg(4, 20), 10);
   EXPECT_EQ(screen.Music(), std::vector<std::string>{TuneWin});
   EXPECT_EQ(session.player.MazeExits, 1);
   EXPECT_EQ(StoredPlayer().MazeExits, 1);
@@ -107,8 +112,8 @@ TEST_F(FunHouseGame, StepsRunOutWithoutTheExit) {
   Walk(walk + "D");  // a 151st key is never read
   EXPECT_EQ(FunHouseMaze(session), 0);
   const auto screen = Screen();
-  EXPECT_EQ(screen.Text(4, 8, 47), "The attendant taps your shoulder. Time's up.   ");
-  EXPECT_EQ(screen.Fg(4, 8), 8);
+  EXPECT_EQ(screen.Text(4, 20, 47), "The attendant taps your shoulder. Time's up.   ");
+  EXPECT_EQ(screen.Fg(4, 20), 8);
   EXPECT_EQ(screen.Text(4, 19, 16), "Steps left: 1   ");
   EXPECT_EQ(screen.Music(), std::vector<std::string>{TuneLose});
   EXPECT_TRUE(PausedFor(1200));
@@ -162,10 +167,13 @@ TEST_F(FunHouseGame, WalkingThroughThePassageIsToldOnce) {
   Walk(toPassage + "DAq");
   EXPECT_EQ(FunHouseMaze(session), 0);
   const auto screen = ScreenAtKey(toPassage.size());
-  EXPECT_EQ(screen.Text(4, 8, 46), "Wait... you walked straight through that wall!");
-  EXPECT_EQ(screen.Fg(4, 8), 13);
+  EXPECT_EQ(screen.Text(4, 20, 46), "Wait... you walked straight through that wall!");
+  EXPECT_EQ(screen.Fg(4, 20), 13);
   EXPECT_EQ(screen.Cp437At(MazeScreenColumn(passage.Column), MazeScreenRow(passage.Row)), 1);
   EXPECT_EQ(Count(terminal.Output(), "you walked straight through"), 1);
+  // The message hides nothing of the maze, then or later.
+  ExpectMazeWhole(screen, 1, passage);
+  ExpectMazeWhole(Screen(), 1, After(toPassage + "DA"));
 }
 
 TEST_F(FunHouseGame, HiddenRoomGivesEggSixAndTheMazeIsDrawnAgain) {
@@ -175,8 +183,10 @@ TEST_F(FunHouseGame, HiddenRoomGivesEggSixAndTheMazeIsDrawnAgain) {
   EXPECT_EQ(FunHouseMaze(session), 0);
   EXPECT_TRUE(PausedFor(400));
   const auto room = ScreenAtPause(1100);
-  EXPECT_EQ(room.Text(4, 9, 47), "A tiny hidden room. A single pedestal. A prize.");
-  EXPECT_EQ(room.Fg(4, 9), 11);
+  EXPECT_EQ(room.Text(4, 21, 47), "A tiny hidden room. A single pedestal. A prize.");
+  EXPECT_EQ(room.Fg(4, 21), 11);
+  // The caller stands in the room, not drawn yet: the maze is whole around it.
+  ExpectMazeWhole(room, 1, TMazeCell{0, 0});
   EXPECT_TRUE(ScreenAtKey(toRoom.size()).Contains("THE HIDDEN ROOM"));
   EXPECT_EQ(StoredPlayer().EggFound[5], 1);
   const auto redrawn = ScreenAtKey(toRoom.size() + 1);
@@ -193,7 +203,7 @@ TEST_F(FunHouseGame, HiddenRoomVisitedAgainGivesNoEgg) {
   Walk(toRoom + "q", 2000);
   EXPECT_EQ(FunHouseMaze(session), 0);
   EXPECT_EQ(Count(terminal.Output(), "EASTER EGG"), 0);
-  EXPECT_EQ(Screen().Text(4, 9, 47), "A tiny hidden room. A single pedestal. A prize.");
+  EXPECT_EQ(Screen().Text(4, 21, 47), "A tiny hidden room. A single pedestal. A prize.");
 }
 
 TEST_F(FunHouseGame, DraftIsFeltNearThePassageUntilWalkedThrough) {

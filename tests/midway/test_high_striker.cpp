@@ -3,12 +3,13 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/text_format.h"
 #include "doorkit/session_end.h"
 #include "midway/booths.h"
 #include "midway/high_striker.h"
-#include "midway/text_format.h"
 #include "midway/tunes.h"
 #include "tests/midway/midway_fixture.h"
 
@@ -16,6 +17,38 @@ namespace midway {
 namespace {
 
 constexpr int kQuit = -1;
+
+constexpr int kNoBlock = 0;
+
+// The tower as DrawStrikerTower draws it, with the meter's block at (38, blockRow) (kNoBlock:
+// none) and the bell label or, after a ring, "DING!".
+void ExpectTowerWhole(const testsupport::VirtualScreen& screen, int blockRow, bool ding = false) {
+  EXPECT_EQ(screen.Cp437At(36, 4), 15);
+  EXPECT_EQ(screen.Text(37, 4, 6), ding ? " DING!" : " BELL ");
+  EXPECT_EQ(screen.Cp437At(ding ? 44 : 43, 4), 15);
+  if (blockRow != 5) {
+    EXPECT_EQ(screen.Cp437At(38, 5), 186) << "the bell post";
+    EXPECT_EQ(screen.Fg(38, 5), 8);
+  }
+  const std::pair<int, const char*> marks[] = {
+      {6, " 95 \u2500 RING IT!"},  {8, " 85 \u2500 MIGHTY"},      {10, " 70 \u2500 STRONG"},
+      {12, " 50 \u2500 FAIRGOER"}, {14, " 30 \u2500 SOFT SERVE"}, {16, " 10 \u2500 PUNY"}};
+  for (const auto& [row, text] : marks) {
+    if (row == blockRow) continue;
+    EXPECT_EQ(screen.Text(30, row, static_cast<int>(std::string(text).size()) - 2), text)
+        << "row " << row;
+  }
+  for (int row = 5; row <= 17; ++row) {
+    const bool isMark = row >= 6 && row <= 16 && row % 2 == 0;
+    if (row == blockRow) {
+      EXPECT_EQ(screen.Cp437At(38, row), 219) << "the block on row " << row;
+    } else if (!isMark && row != 5) {
+      EXPECT_EQ(screen.Text(38, row, 1), " ") << "nothing left on row " << row;
+    }
+  }
+  EXPECT_EQ(screen.Cp437At(34, 18), 220);
+  EXPECT_EQ(screen.Cp437At(37, 18), 219);
+}
 
 class HighStrikerGame : public MidwayTest {
  protected:
@@ -77,17 +110,25 @@ TEST_F(HighStrikerGame, ScoresTheBestOfThreeSwings) {
   EXPECT_EQ(HighStriker(session), 88);
   const auto screen = Screen();
   EXPECT_EQ(screen.Text(4, 6, 24), "Swing 3 of 3   Best: 88 ");
-  // The message lines are clear again, and the tower is whole: the 85 mark that the message
-  // line runs through is back, and the meter left every label's letters in place.
-  EXPECT_EQ(screen.Text(4, 8, 26), std::string(26, ' '));
-  EXPECT_EQ(screen.Text(30, 8, 12), " 85 \u2500 MIGHTY");
-  EXPECT_EQ(screen.Text(42, 8, 22), std::string(22, ' '));
-  EXPECT_EQ(screen.Text(4, 9, 60), std::string(60, ' '));
-  EXPECT_EQ(screen.Text(30, 12, 14), " 50 \u2500 FAIRGOER");
-  EXPECT_EQ(screen.Text(30, 14, 16), " 30 \u2500 SOFT SERVE");
+  // The message lines below the tower are clear again, and the tower is whole: the meter left
+  // every label's letters in place.
+  EXPECT_EQ(screen.Text(4, 20, 60), std::string(60, ' '));
+  EXPECT_EQ(screen.Text(4, 21, 60), std::string(60, ' '));
+  ExpectTowerWhole(screen, MeterRow(72));
   EXPECT_EQ(session.player.RangBell, 0);
   EXPECT_TRUE(screen.Contains("HIGH STRIKER"));
-  EXPECT_EQ(screen.Find("Three swings. SPACE stops"), (testsupport::VirtualScreen::Position{5, 4}));
+  // Above the tower, clear of the bell label.
+  EXPECT_EQ(screen.Find("Three swings. SPACE stops"), (testsupport::VirtualScreen::Position{5, 3}));
+}
+
+// The block a swing stopped at leaves the tower when the next swing's meter starts climbing.
+TEST_F(HighStrikerGame, TheLastSwingsBlockLeavesWhenTheNextClimbs) {
+  ScriptSwings({92, 40, kQuit});
+  HighStriker(session);
+  // When the second swing starts, the first one's block (in the 95 mark's label) is gone and
+  // the label whole again, before the new meter shows.
+  ExpectTowerWhole(FirstScreenShowing("Swing 2 of 3"), kNoBlock);
+  ExpectTowerWhole(FirstScreenShowing("Swing 3 of 3"), kNoBlock);
 }
 
 TEST_F(HighStrikerGame, QuitAfterOneSwingOf90StillWins) {
@@ -119,22 +160,26 @@ TEST_P(SwingJudged, MessageColourTuneAndBell) {
   ScriptSwings({c.power, kQuit});
   EXPECT_EQ(HighStriker(session), c.power);
   const auto screen = ScreenAtPause(900);
-  EXPECT_EQ(screen.Text(4, 8, static_cast<int>(std::strlen(c.message))), c.message);
-  EXPECT_EQ(screen.Fg(4, 8), c.colour);
-  EXPECT_EQ(screen.Text(44, 11, 3), FormatText("%3d", c.power));
+  EXPECT_EQ(screen.Text(4, 20, static_cast<int>(std::strlen(c.message))), c.message);
+  EXPECT_EQ(screen.Fg(4, 20), c.colour);
+  // The message hides nothing of the tower: every mark stands beside it.
+  ExpectTowerWhole(screen, MeterRow(c.power), c.bell);
+  EXPECT_EQ(screen.Text(44, 11, 3), common::FormatText("%3d", c.power));
   EXPECT_EQ(screen.Cp437At(38, MeterRow(c.power)), 219);
   EXPECT_EQ(screen.Music(), std::vector<std::string>{c.tune});
   EXPECT_EQ(screen.Text(37, 4, 6), c.bell ? " DING!" : " BELL ");
   EXPECT_EQ(screen.Fg(38, 4), c.bell ? 15 : 14);
   EXPECT_FALSE(PausedFor(800));
   EXPECT_EQ(session.player.RangBell, c.bell ? 1 : 0);
-  // After the pause the bell label is back and the message lines are blank but for the
-  // tower's 85 mark.
+  // After the pause the bell label is back, nothing of "DING!" beside it, and the message
+  // line is blank.
   const auto after = Screen();
   EXPECT_EQ(after.Text(37, 4, 6), " BELL ");
   EXPECT_EQ(after.Fg(38, 4), 14);
-  EXPECT_EQ(after.Text(4, 8, 26), std::string(26, ' '));
-  EXPECT_EQ(after.Text(31, 8, 9), "85 \u2500 MIGH");
+  EXPECT_EQ(after.Text(44, 4, 1), " ");
+  EXPECT_EQ(after.Text(4, 20, 60), std::string(60, ' '));
+  // The quit came in the next swing's first frame: its block at the bottom, the last one gone.
+  ExpectTowerWhole(after, MeterRow(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,9 +202,10 @@ TEST_F(HighStrikerGame, ExactlyHundredChimesAndGivesEggFive) {
   EXPECT_EQ(HighStriker(session), 100);
   EXPECT_TRUE(PausedFor(800));
   const auto chime = ScreenAtPause(1100);
-  EXPECT_EQ(chime.Text(4, 9, 52), "And underneath the bell... a strange, perfect chime.");
-  EXPECT_EQ(chime.Fg(4, 9), 13);
-  EXPECT_EQ(chime.Text(4, 8, 4), "100!");
+  EXPECT_EQ(chime.Text(4, 21, 52), "And underneath the bell... a strange, perfect chime.");
+  EXPECT_EQ(chime.Fg(4, 21), 13);
+  EXPECT_EQ(chime.Text(4, 20, 4), "100!");
+  ExpectTowerWhole(chime, MeterRow(100), /*ding=*/true);
   // The egg screen waits for the key before the last (the last is Q).
   const auto egg = ScreenAtKey(KeysRead() - 2);
   EXPECT_TRUE(egg.Contains("* EASTER EGG FOUND! *"));
@@ -172,7 +218,7 @@ TEST_F(HighStrikerGame, ExactlyHundredChimesAndGivesEggFive) {
   EXPECT_TRUE(redrawn.Contains("RING IT!"));
   EXPECT_FALSE(redrawn.Contains("Three swings"));
   EXPECT_FALSE(redrawn.Contains("EASTER EGG"));
-  EXPECT_EQ(redrawn.Text(4, 9, 60), std::string(60, ' '));
+  EXPECT_EQ(redrawn.Text(4, 21, 60), std::string(60, ' '));
 }
 
 TEST_F(HighStrikerGame, SecondPerfectSwingChimesWithoutAnotherEgg) {
@@ -182,7 +228,7 @@ TEST_F(HighStrikerGame, SecondPerfectSwingChimesWithoutAnotherEgg) {
   EXPECT_EQ(Count(terminal.Output(), "perfect chime"), 2);
   // No redraw this time: the chime is still showing when the swing's pause begins.
   const auto second = ScreenAtPause(900, 1);
-  EXPECT_EQ(second.Text(4, 9, 52), "And underneath the bell... a strange, perfect chime.");
+  EXPECT_EQ(second.Text(4, 21, 52), "And underneath the bell... a strange, perfect chime.");
 }
 
 TEST_F(HighStrikerGame, KeysPressedBeforeASwingDoNotCount) {

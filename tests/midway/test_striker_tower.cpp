@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "common/screen_kit.h"
 #include "midway/high_striker.h"
 #include "tests/midway/midway_fixture.h"
 
@@ -42,6 +43,25 @@ TEST_F(StrikerTower, DrawnAsTheTable) {
     EXPECT_EQ(screen.Cp437At(34 + i, 18), base[i]) << i;
     EXPECT_EQ(screen.Fg(34 + i, 18), 6) << i;
   }
+}
+
+// The meter's block passes every row of column 38 from the bell post (row 5, where it tops
+// out) down to 17; each row it leaves looks as the tower drew it, the post included.
+TEST_F(StrikerTower, TheMeterGivesBackThePostAndTheLabels) {
+  DrawStrikerTower(session);
+  const testsupport::VirtualScreen drawn = Screen();
+  for (int row = 5; row <= 17; ++row) {
+    common::WriteAt(kit, 38, row, 12, common::Glyph(219));
+    RestoreTowerCell(session, row);
+  }
+  const testsupport::VirtualScreen after = Screen();
+  for (int row = 4; row <= 18; ++row) {
+    EXPECT_EQ(after.Cp437At(38, row), drawn.Cp437At(38, row)) << "row " << row;
+    if (drawn.Cp437At(38, row) != ' ') {
+      EXPECT_EQ(after.Fg(38, row), drawn.Fg(38, row)) << "row " << row;
+    }
+  }
+  EXPECT_EQ(after.Cp437At(38, 5), 186);
 }
 
 TEST(StrikerMeter, RowFollowsThePower) {

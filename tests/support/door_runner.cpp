@@ -1,31 +1,22 @@
 #include "tests/support/door_runner.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
+
+#include "tests/support/door_runner_internal.h"
 
 namespace testsupport {
-namespace {
-
-using Clock = std::chrono::steady_clock;
 
 std::filesystem::path MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "jamb-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::system_error(errno, std::generic_category(), "mkdtemp");
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("jamb-test-" + std::to_string(random()) + std::to_string(attempt));
+    if (std::filesystem::create_directory(path)) return path;
   }
-  return pattern;
+  throw std::runtime_error("cannot make a temporary directory");
 }
 
 int RemainingMs(Clock::time_point deadline) {
@@ -33,51 +24,10 @@ int RemainingMs(Clock::time_point deadline) {
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-std::optional<int> DecodeStatus(int status) {
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return std::nullopt;
-}
-
-// argv for execv, built before fork: the child may only make async-signal-safe calls.
-struct Argv {
-  explicit Argv(const std::filesystem::path& program, const std::vector<std::string>& args) {
-    strings.push_back(program.string());
-    strings.insert(strings.end(), args.begin(), args.end());
-    for (auto& s : strings) pointers.push_back(s.data());
-    pointers.push_back(nullptr);
-  }
-  std::vector<std::string> strings;
-  std::vector<char*> pointers;
-};
-
-void SendAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw std::system_error(errno, std::generic_category(), "send");
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-}  // namespace
-
 DoorRunner::DoorRunner(std::filesystem::path program, DoorOptions options)
     : program_(std::move(program)), options_(std::move(options)), root_(MakeTempDir()) {
-  doorDir_ = root_ / "door";
-  std::filesystem::create_directory(doorDir_);
-}
-
-DoorRunner::~DoorRunner() {
-  if (pid_ > 0 && !exitStatus_) {
-    kill(pid_, SIGKILL);
-    Reap(true);
-  }
-  if (fd_ >= 0) close(fd_);
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
+  doorDir_ = options_.doorDir.empty() ? root_ / "door" : options_.doorDir;
+  std::filesystem::create_directories(doorDir_);
 }
 
 void DoorRunner::WriteFile(std::string_view name, std::string_view bytes) const {
@@ -93,12 +43,10 @@ std::string DoorRunner::ReadFile(std::string_view name) const {
   return content.str();
 }
 
-void DoorRunner::Start() {
-  if (pid_ > 0) throw std::logic_error("door already started");
-  if (options_.socketFd < 3) throw std::invalid_argument("socketFd must be 3 or more");
+std::string DoorRunner::DropFileText(int64_t handle) const {
   std::ostringstream drop;
-  drop << "2\r\n"
-       << options_.socketFd << "\r\n"
+  drop << options_.dropCommType << "\r\n"
+       << options_.dropHandle.value_or(handle) << "\r\n"
        << "115200\r\n"
        << "Test BBS\r\n"
        << "1\r\n"
@@ -108,77 +56,63 @@ void DoorRunner::Start() {
        << options_.minutesLeft << "\r\n"
        << options_.emulation << "\r\n"
        << options_.node << "\r\n";
-  WriteFile("DOOR32.SYS", drop.str());
-
-  std::vector<std::string> args{"-D" + DropFile().string()};
-  args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
-  Argv argv(program_, args);
-  const std::string dir = doorDir_.string();
-  const std::string log = (root_ / "output.log").string();
-
-  int sv[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) {
-    throw std::system_error(errno, std::generic_category(), "socketpair");
-  }
-  const int target = options_.socketFd;
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(sv[0]);
-    close(sv[1]);
-    throw std::system_error(errno, std::generic_category(), "fork");
-  }
-  if (pid == 0) {
-    signal(SIGPIPE, SIG_DFL);
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (in < 0 || out < 0) _exit(126);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(out, 2);
-    close(in);
-    close(out);
-    if (sv[1] == target) {
-      fcntl(target, F_SETFD, 0);
-    } else if (dup2(sv[1], target) < 0) {
-      _exit(126);
-    }
-    execv(argv.pointers[0], argv.pointers.data());
-    _exit(127);
-  }
-  close(sv[1]);
-  fd_ = sv[0];
-  pid_ = pid;
+  return drop.str();
 }
 
-void DoorRunner::Send(std::string_view bytes) {
-  if (fd_ < 0) throw std::logic_error("door not connected");
-  SendAll(fd_, bytes);
+void DoorRunner::WriteDropFile(int64_t handle) const {
+  std::ofstream out(DropFile(), std::ios::binary | std::ios::trunc);
+  out << DropFileText(handle);
+  if (!out) throw std::runtime_error("cannot write the drop file");
 }
 
-bool DoorRunner::Pump(int waitMs) {
-  if (fd_ < 0 || outputEnded_) {
-    if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
-    return false;
-  }
-  pollfd p{fd_, POLLIN, 0};
-  const int ready = poll(&p, 1, waitMs);
-  if (ready <= 0) return true;
-  char buffer[4096];
-  const ssize_t n = read(fd_, buffer, sizeof buffer);
-  if (n < 0 && errno == EINTR) return true;
-  if (n <= 0) {
-    if (iacPending_) {
-      received_ += '\xff';
-      screen_.Feed("\xff");
-      iacPending_ = false;
+std::vector<std::string> DoorRunner::StartArgs() const {
+  std::vector<std::string> args;
+  if (options_.dropArg) args.push_back("-D" + DropFile().string());
+  for (const std::string& arg : options_.extraArgs) {
+    std::string value = arg == "{drop}" ? DropFile().string() : arg;
+    if (const size_t at = value.find("{dir}"); at != std::string::npos) {
+      value.replace(at, 5, doorDir_.string());
     }
-    outputEnded_ = true;
-    return false;
+    args.push_back(value);
   }
+  return args;
+}
+
+InProcessDoor& InProcessFallback() {
+  static InProcessDoor door;
+  return door;
+}
+
+void SetInProcessFallback(InProcessDoor door) { InProcessFallback() = std::move(door); }
+
+void DoorRunner::StartInProcess(std::function<int(const std::vector<std::string>& args)> door) {
+  if (pid_ > 0 || thread_.joinable()) throw std::logic_error("door already started");
+  int64_t doors = -1;
+  OpenSocketPair(fd_, doors);
+  WriteDropFile(doors);
+  std::vector<std::string> args = StartArgs();
+  thread_ = std::thread([this, door = std::move(door), args = std::move(args)] {
+    threadExit_ = door(args);
+    threadDone_ = true;
+  });
+}
+
+// The door thread's exit status once it has finished.
+std::optional<int> DoorRunner::Reap(bool block) {
+  if (exitStatus_) return exitStatus_;
+  if (thread_.joinable()) {
+    if (!block && !threadDone_) return std::nullopt;
+    thread_.join();
+    exitStatus_ = threadExit_;
+    return exitStatus_;
+  }
+  return ReapProcess(block);
+}
+
+void DoorRunner::Take(const char* bytes, size_t count) {
   std::string data;
-  for (ssize_t i = 0; i < n; ++i) {
-    const char c = buffer[i];
+  for (size_t i = 0; i < count; ++i) {
+    const char c = bytes[i];
     if (iacPending_) {
       iacPending_ = false;
       data += '\xff';
@@ -192,7 +126,15 @@ bool DoorRunner::Pump(int waitMs) {
   }
   received_ += data;
   screen_.Feed(data);
-  return true;
+}
+
+void DoorRunner::TakeEnd() {
+  if (iacPending_) {
+    received_ += '\xff';
+    screen_.Feed("\xff");
+    iacPending_ = false;
+  }
+  outputEnded_ = true;
 }
 
 bool DoorRunner::ReadUntil(const std::function<bool(const VirtualScreen&)>& done,
@@ -218,140 +160,11 @@ void DoorRunner::ReadFor(std::chrono::milliseconds duration) {
   }
 }
 
-void DoorRunner::HangUp() {
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
-}
-
-void DoorRunner::Signal(int signal) const {
-  if (pid_ > 0 && !exitStatus_) kill(pid_, signal);
-}
-
-std::optional<int> DoorRunner::Reap(bool block) {
-  if (exitStatus_ || pid_ <= 0) return exitStatus_;
-  int status = 0;
-  pid_t got;
-  do {
-    got = waitpid(pid_, &status, block ? 0 : WNOHANG);
-  } while (got < 0 && errno == EINTR);
-  if (got == pid_) exitStatus_ = DecodeStatus(status);
-  return exitStatus_;
-}
-
-std::optional<int> DoorRunner::WaitExit(std::chrono::milliseconds timeout) {
-  if (pid_ <= 0) throw std::logic_error("door not started");
-  const auto deadline = Clock::now() + timeout;
-  for (;;) {
-    if (Reap(false)) {
-      while (fd_ >= 0 && !outputEnded_) {
-        pollfd p{fd_, POLLIN, 0};
-        if (poll(&p, 1, 0) <= 0) break;
-        Pump(0);
-      }
-      return exitStatus_;
-    }
-    const int left = RemainingMs(deadline);
-    if (left == 0) return std::nullopt;
-    Pump(std::min(left, 20));
-  }
-}
-
 std::string DoorRunner::Log() const {
   std::ifstream in(root_ / "output.log", std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
-}
-
-ProgramResult RunProgram(const std::filesystem::path& program, const ProgramOptions& options) {
-  std::optional<std::filesystem::path> tempDir;
-  if (!options.workDir) tempDir = MakeTempDir();
-  const std::string dir = (options.workDir ? *options.workDir : *tempDir).string();
-  Argv argv(program, options.args);
-
-  // Input goes through a socket so that writing to a program that never reads cannot raise
-  // SIGPIPE here.
-  int in[2], out[2], err[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0 || pipe2(out, O_CLOEXEC) != 0 ||
-      pipe2(err, O_CLOEXEC) != 0) {
-    throw std::system_error(errno, std::generic_category(), "pipe");
-  }
-  // No input: the line is dead before the program starts, never a moment after.
-  if (options.input.empty()) shutdown(in[0], SHUT_WR);
-  const pid_t pid = fork();
-  if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
-  if (pid == 0) {
-    signal(SIGPIPE, SIG_DFL);
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    dup2(in[1], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    execv(argv.pointers[0], argv.pointers.data());
-    _exit(127);
-  }
-  close(in[1]);
-  close(out[1]);
-  close(err[1]);
-
-  ProgramResult result;
-  std::string_view input = options.input;
-  int inFd = in[0];
-  int outFds[2] = {out[0], err[0]};
-  std::string* sinks[2] = {&result.out, &result.err};
-  const auto deadline = Clock::now() + options.timeout;
-  bool timedOut = false;
-  while (outFds[0] >= 0 || outFds[1] >= 0) {
-    const int left = RemainingMs(deadline);
-    if (left == 0) {
-      timedOut = true;
-      break;
-    }
-    pollfd p[3] = {
-        {outFds[0], POLLIN, 0}, {outFds[1], POLLIN, 0}, {input.empty() ? -1 : inFd, POLLOUT, 0}};
-    if (poll(p, 3, left) < 0 && errno != EINTR) break;
-    for (int i = 0; i < 2; ++i) {
-      if (outFds[i] < 0 || p[i].revents == 0) continue;
-      char buffer[4096];
-      const ssize_t n = read(outFds[i], buffer, sizeof buffer);
-      if (n > 0) {
-        sinks[i]->append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0 || errno != EINTR) {
-        close(outFds[i]);
-        outFds[i] = -1;
-      }
-    }
-    if (!input.empty() && p[2].revents != 0) {
-      const ssize_t n = send(inFd, input.data(), input.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (n > 0) input.remove_prefix(static_cast<std::size_t>(n));
-      if (n < 0 && errno != EAGAIN && errno != EINTR) input = {};
-      if (input.empty()) shutdown(inFd, SHUT_WR);
-    }
-  }
-  for (int fd : outFds) {
-    if (fd >= 0) close(fd);
-  }
-  close(inFd);
-  // The program may still run after closing its output: give it the rest of the time.
-  int status = 0;
-  pid_t got = 0;
-  while (!timedOut && (got = waitpid(pid, &status, WNOHANG)) == 0) {
-    if (RemainingMs(deadline) == 0) {
-      timedOut = true;
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
-  if (timedOut) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  } else if (got == pid) {
-    result.exitStatus = DecodeStatus(status);
-  }
-  if (tempDir) {
-    std::error_code ignored;
-    std::filesystem::remove_all(*tempDir, ignored);
-  }
-  return result;
 }
 
 }  // namespace testsupport

@@ -3,14 +3,15 @@
 // a socketpair whose one end the program inherits, the program started with -D. The runner is
 // the BBS side of the socket: what it sends goes out raw; what it reads has IAC IAC undoubled
 // and is shown on a VirtualScreen. Timeouts are real time: the programs really sleep.
-#include <sys/types.h>
-
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "tests/support/virtual_screen.h"
@@ -27,7 +28,15 @@ struct DoorOptions {
   int minutesLeft = 60;
   int node = 1;
   int socketFd = 5;  // the descriptor the program inherits, named in the drop file
-  std::vector<std::string> extraArgs{};  // after -D<path>
+  // After -D<path>. "{drop}" stands for the drop file's path, "{dir}" for the door directory.
+  std::vector<std::string> extraArgs{};
+  bool dropArg = true;                  // false: no -D<path> first (extraArgs say it all)
+  int dropCommType = 2;                 // line 1 of the DOOR32.SYS
+  std::optional<int64_t> dropHandle{};  // line 2; default socketFd
+  int sendBufferBytes = 0;              // the program's socket send buffer; 0: the system's
+  // A door directory shared with other runners (kept afterwards); empty: one of its own. The
+  // drop file then stays with the runner, so several callers can start at once.
+  std::filesystem::path doorDir{};
 };
 
 class DoorRunner {
@@ -40,13 +49,19 @@ class DoorRunner {
   // The door directory: the program's working directory, for files a test lays out before
   // Start and reads back after the exit. Removed with the runner.
   const std::filesystem::path& Dir() const { return doorDir_; }
-  std::filesystem::path DropFile() const { return doorDir_ / "DOOR32.SYS"; }
+  std::filesystem::path DropFile() const {
+    return options_.doorDir.empty() ? doorDir_ / "DOOR32.SYS" : root_ / "DOOR32.SYS";
+  }
   void WriteFile(std::string_view name, std::string_view bytes) const;
   std::string ReadFile(std::string_view name) const;
 
   // Writes the drop file and starts the program. Throws std::runtime_error when it cannot.
   void Start();
-  pid_t Pid() const { return pid_; }
+  // The door run in this process instead, on a thread of its own, over the same socket: the
+  // function gets the command line (-D and the extra arguments) and returns the exit status.
+  // For systems that cannot hand a socket to a child process (wine).
+  void StartInProcess(std::function<int(const std::vector<std::string>& args)> door);
+  int64_t Pid() const { return pid_; }
 
   // Raw bytes to the program, as a telnet client's would arrive.
   void Send(std::string_view bytes);
@@ -64,11 +79,13 @@ class DoorRunner {
   bool OutputEnded() const { return outputEnded_; }
   // The caller hangs up: the BBS side of the socket is closed.
   void HangUp();
+  // POSIX only: Windows has no signals (it throws there).
   void Signal(int signal) const;
 
   // Exit code, or 128 + signal number; nullopt if still running at the timeout. Keeps reading
-  // meanwhile, so a program blocked on a full socket can finish.
-  std::optional<int> WaitExit(std::chrono::milliseconds timeout = kDoorTimeout);
+  // meanwhile, so a program blocked on a full socket can finish (unless read is false: a
+  // caller who has stopped reading).
+  std::optional<int> WaitExit(std::chrono::milliseconds timeout = kDoorTimeout, bool read = true);
   // What the program wrote to standard output and error (it runs with /dev/null as input).
   std::string Log() const;
 
@@ -76,19 +93,38 @@ class DoorRunner {
   // Reads what is available within waitMs; false once the output has ended.
   bool Pump(int waitMs);
   std::optional<int> Reap(bool block);
+  std::optional<int> ReapProcess(bool block);
+  // What Pump read: IAC IAC undoubled, onto the screen.
+  void Take(const char* bytes, size_t count);
+  void TakeEnd();
+  std::string DropFileText(int64_t handle) const;
+  void WriteDropFile(int64_t handle) const;
+  // The command line after the program's name: -D<drop file> and the extra arguments.
+  std::vector<std::string> StartArgs() const;
 
   std::filesystem::path program_;
   DoorOptions options_;
   std::filesystem::path root_;
   std::filesystem::path doorDir_;
-  pid_t pid_ = -1;
-  int fd_ = -1;
+  int64_t pid_ = -1;
+  int64_t fd_ = -1;          // the BBS side of the socket
+  void* process_ = nullptr;  // the program's process handle, where the system has one
   bool iacPending_ = false;
   bool outputEnded_ = false;
   std::optional<int> exitStatus_;
+  std::thread thread_;  // the door run by StartInProcess
+  std::atomic<bool> threadDone_{false};
+  int threadExit_ = 0;
   std::string received_;
   VirtualScreen screen_;
 };
+
+// The door as a function of this process (door directory, command line) -> exit status.
+using InProcessDoor =
+    std::function<int(const std::filesystem::path& dir, const std::vector<std::string>& args)>;
+// Where the system cannot give a child process a socket (wine), Start runs this door on a
+// thread instead, over the same socket; the test program registers it once.
+void SetInProcessFallback(InProcessDoor door);
 
 struct ProgramOptions {
   std::vector<std::string> args{};

@@ -31,9 +31,40 @@ std::string ScriptedTerminal::TakeOutput() {
   return taken;
 }
 
+bool ScriptedTerminal::FlushWithin(int64_t timeoutMs) {
+  if (!stoppedReading_ || flushed_ == output_.size()) {
+    Flush();
+    return true;
+  }
+  clock_.Advance(std::max<int64_t>(timeoutMs, 0));
+  ++failedFlushes_;
+  closed_ = true;
+  return false;
+}
+
+bool ScriptedTerminal::Pause(int64_t ms, doorkit::Clock& clock) {
+  if (closed_) return false;
+  const int64_t now = clock_.NowMs();
+  if (pauses_++ == hangUpInPause_) hangUpAtMs_ = now + ms / 2;
+  if (hangUpAtMs_ >= 0 && hangUpAtMs_ <= now + ms) {
+    clock.SleepMs(std::max<int64_t>(hangUpAtMs_ - now, 0));
+    closed_ = true;
+    return false;
+  }
+  clock.SleepMs(ms);
+  return true;
+}
+
 doorkit::ReadResult ScriptedTerminal::Read(int64_t timeoutMs) {
   ++readCount_;
   if (flushed_ < output_.size()) ++unflushedReads_;
+  if (hangUpAtMs_ >= 0) {
+    const int64_t left = hangUpAtMs_ - clock_.NowMs();
+    if (left <= 0)
+      closed_ = true;
+    else
+      timeoutMs = std::min(timeoutMs, left);
+  }
   if (closed_) return {doorkit::ReadStatus::Closed, 0};
   if (keys_.empty()) {
     if (hangUpWhenDone_) {
@@ -69,6 +100,8 @@ class ForwardingConnection : public doorkit::Connection {
   explicit ForwardingConnection(ScriptedTerminal& terminal) : terminal_(terminal) {}
   void Write(std::string_view bytes) override { terminal_.Write(bytes); }
   void Flush() override { terminal_.Flush(); }
+  bool FlushWithin(int64_t timeoutMs) override { return terminal_.FlushWithin(timeoutMs); }
+  bool Pause(int64_t ms, doorkit::Clock& clock) override { return terminal_.Pause(ms, clock); }
   doorkit::ReadResult Read(int64_t timeoutMs) override { return terminal_.Read(timeoutMs); }
   bool Remote() const override { return terminal_.Remote(); }
   void Close() override { terminal_.Close(); }

@@ -34,6 +34,15 @@ class ScriptedTerminal : public doorkit::Connection {
   static constexpr int64_t kStallLimitMs = 3'600'000;
   // The caller drops now: every later Read is Closed.
   void HangUp() { closed_ = true; }
+  // The caller drops at a virtual time: reads and pauses reaching it find the line closed.
+  void HangUpAt(int64_t ms) { hangUpAtMs_ = ms; }
+  // The caller drops halfway through the nth pause (0 = the first) the kit asks for.
+  void HangUpInPause(int nth) { hangUpInPause_ = nth; }
+  int PausesAsked() const { return pauses_; }
+  int64_t HangUpTime() const { return hangUpAtMs_; }  // -1: none set
+  // The caller stops reading: every flush waits out its time limit and fails.
+  void StopReading() { stoppedReading_ = true; }
+  int FailedFlushes() const { return failedFlushes_; }
   void SetRemote(bool remote) { remote_ = remote; }
 
   // Everything written, and the part written since the last mark.
@@ -49,6 +58,8 @@ class ScriptedTerminal : public doorkit::Connection {
 
   void Write(std::string_view bytes) override { output_.append(bytes); }
   void Flush() override { flushed_ = output_.size(); }
+  bool FlushWithin(int64_t timeoutMs) override;
+  bool Pause(int64_t ms, doorkit::Clock& clock) override;
   // A byte that is due; else waits in virtual time for the next key until the deadline.
   doorkit::ReadResult Read(int64_t timeoutMs) override;
   bool Remote() const override { return remote_; }
@@ -70,6 +81,11 @@ class ScriptedTerminal : public doorkit::Connection {
   bool closed_ = false;
   bool remote_ = true;
   bool closeCalled_ = false;
+  bool stoppedReading_ = false;
+  int failedFlushes_ = 0;
+  int64_t hangUpAtMs_ = -1;
+  int hangUpInPause_ = -1;
+  int pauses_ = 0;
   int64_t waitedWithoutScriptMs_ = 0;
   int unflushedReads_ = 0;
   int readCount_ = 0;

@@ -124,8 +124,7 @@ TEST_F(BoothFlow, TheGrottoOnlyAtLowTide) {
   EXPECT_EQ(session.player.TicketsUsed, 0);
   // At low tide it plays, and wins on a score of 1.
   SetDate(2026, 9, 4);
-  Press("\r");  // the stand-in scores 0 for Enter
-  Press(" ");
+  Press("q ");  // the grotto given up at once scores 0
   PlayBooth(session, 6);
   EXPECT_EQ(session.player.Plays[5], 1);
   EXPECT_EQ(session.player.Wins[5], 0);
@@ -309,11 +308,7 @@ TEST_F(BoothFlow, CountersStopAtTheirLimits) {
   EXPECT_EQ(p.CareerPoints, 2'147'483'647);
 }
 
-TEST(StandIn, AKeyScores) {
-  EXPECT_EQ(StandInScore(1, '7'), 70);
-  EXPECT_EQ(StandInScore(3, 'w'), 100);
-  EXPECT_EQ(StandInScore(6, 'W'), 1);
-  EXPECT_EQ(StandInScore(1, 'q'), 0);
+TEST(BoothTable, CostsAndWinningMarks) {
   EXPECT_EQ(BoothInfo(4).WinAt, 70);
   EXPECT_EQ(BoothInfo(5).Tickets, 3);
   EXPECT_EQ(BoothInfo(2).Part, kBlackPearl);

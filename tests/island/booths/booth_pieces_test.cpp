@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "island/files/player_rules.h"
+#include "island/legacy/legacy_record.h"
+#include "island/legacy/legacy_store.h"
 #include "tests/island/island_bench.h"
 
 namespace island {
@@ -91,6 +93,20 @@ TEST_F(BoothPieces, HeaderAndNoLegacyLineWithoutAName) {
   EXPECT_EQ(s.Fg(3, 2), 11);
   EXPECT_EQ(s.Text(42, 2, 8), "CHARM  4");
   EXPECT_EQ(s.Row(3), std::string(80, ' '));
+}
+
+TEST_F(BoothPieces, TheLegacyLineNamesTheBoothAndWhoRelitIt) {
+  WriteLegacy(session, kNamedBooth, 2, "lucky pearl of the western boardwalk");
+  DrawBoothHeader(session, "THE SHELL GAME");
+  DrawBoothLegacyLine(session, 2);
+  DrawBoothLegacyLine(session, 3);
+  const auto s = Screen();
+  const std::string line = "\"THE LUCKY PEARL OF THE W\" - relit by Pat";
+  const auto at = s.Find(line);
+  ASSERT_TRUE(at) << s.Dump();
+  EXPECT_EQ(at->row, 3);
+  EXPECT_EQ(at->column, (80 - static_cast<int>(line.size())) / 2 + 1);
+  EXPECT_EQ(s.Fg(at->column, 3), 6);
 }
 
 }  // namespace

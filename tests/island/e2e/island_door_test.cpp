@@ -5,10 +5,15 @@
 #include <chrono>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "common/random.h"
+#include "doorkit/backends.h"
 #include "doorkit/clock.h"
 #include "island/files/player_codec.h"
+#include "island/session.h"
 #include "island/shell/calendar.h"
+#include "island/shell/shell.h"
 #include "tests/support/door_runner.h"
 
 namespace island {
@@ -17,6 +22,20 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::filesystem::path kIsland = ISLAND_BINARY;
+
+// Where a child process cannot be given a socket (wine), the door runs on a thread instead.
+[[maybe_unused]] const bool registered =
+    (testsupport::SetInProcessFallback(
+         [](const std::filesystem::path& dir, const std::vector<std::string>& args) {
+           doorkit::SystemClock clock;
+           doorkit::SystemConnectionFactory factory;
+           doorkit::Kit kit(clock, factory);
+           kit.ProgramFile = kIsland.filename().string();
+           common::Random random(7);
+           TSession session(kit, random, dir);
+           return RunIsland(session, args);
+         }),
+     true);
 
 TIslandPlayer StoredCaller(const testsupport::DoorRunner& door) {
   const std::string bytes = door.ReadFile("jmb3play.dat");

@@ -1,0 +1,130 @@
+// The Lamp Room (booth 5): a storm, a turning beam and eight ships; SPACE when the beam is on
+// a ship turns her from the rocks.
+#include <string>
+
+#include "common/screen_kit.h"
+#include "common/text_format.h"
+#include "island/booths/booth_pieces.h"
+#include "island/eggs/eggs.h"
+#include "island/games/game_screen.h"
+#include "island/games/games.h"
+#include "island/games/lamp_rules.h"
+#include "island/screen/island_kit.h"
+#include "island/screen/tunes.h"
+
+namespace island {
+namespace {
+
+using common::FormatText;
+
+using common::Glyph;
+using common::WriteAt;
+using common::WriteCentered;
+
+constexpr uint8_t kShipGlyph = 30;
+constexpr uint8_t kBeamDotGlyph = 249;
+
+struct TShip {
+  bool active = false;
+  int direction = 0;
+  int timer = 0;
+};
+
+const TDirection& Direction(int d) { return kDirections[static_cast<size_t>(d)]; }
+std::string NameOf(int d) { return std::string(Direction(d).Name); }
+
+// Row 20's messages, padded to the longest of them so that none leaves another's tail.
+constexpr int kMessageWidth = 58;
+void ShowMessage(doorkit::Kit& kit, int colour, std::string text) {
+  if (text.size() < kMessageWidth) text.resize(kMessageWidth, ' ');
+  WriteAt(kit, 4, 20, colour, text);
+}
+
+void DrawBeam(doorkit::Kit& kit, int direction, bool bright) {
+  for (int k = 1; k <= kBeamDots; ++k) {
+    const TCell dot = BeamDot(direction, k);
+    WriteAt(kit, dot.column, dot.row, bright ? 14 : 8, Glyph(kBeamDotGlyph));
+  }
+}
+
+void DrawShip(doorkit::Kit& kit, int direction, int colour, std::string_view glyph) {
+  WriteAt(kit, Direction(direction).Column + 2, Direction(direction).Row, colour, glyph);
+}
+
+}  // namespace
+
+int PlayLampRoom(TSession& s) {
+  doorkit::Kit& kit = s.kit;
+  DrawBoothHeader(s, "THE LAMP ROOM");
+  DrawBoothLegacyLine(s, 5);
+  WriteCentered(kit, 4, 7, "A storm.  The beam turns.  Eight ships.  The keeper watches.");
+  WriteCentered(kit, 19, 7,
+                "SPACE when the beam points at a ship, before the rocks take it.  [Q] quits.");
+  for (const TDirection& d : kDirections) WriteAt(kit, d.Column - 1, d.Row, 8, d.Name);
+  WriteAt(kit, kLampColumn, kLampRow, 15, Glyph(15));
+  PlayTune(s, TuneStorm);
+
+  int beam = 0;
+  int turn = 1;
+  int saved = 0;
+  int come = 0;
+  TShip ship;
+  for (int tick = 0; tick < kLampTickLimit; ++tick) {
+    if (!ship.active && come < kShips && s.random.Between(0, 3) == 0) {
+      ship = {true, s.random.Between(0, 7), ShipTimer(s.player.Nerve)};
+      ++come;
+      DrawShip(kit, ship.direction, 11, Glyph(kShipGlyph));
+      WriteAt(kit, 4, 3, 15, FormatText("Ships %d of 8   Saved %d", come, saved));
+    }
+    DrawBeam(kit, beam, false);
+    beam = TurnBeam(beam, turn);
+    DrawBeam(kit, beam, true);
+
+    bool pressed = false;
+    while (const char key = WaitingKey(kit)) {
+      if (key == 'Q') return 15 * saved;
+      if (key == ' ') pressed = true;
+    }
+    if (pressed && ship.active) {
+      if (beam == ship.direction || LuckyPress(s.random.Between(0, 99), s.player.Luck)) {
+        ++saved;
+        PlayTune(s, TuneHit);
+        DrawShip(kit, ship.direction, 10, Glyph(kShipGlyph));
+        ShowMessage(kit, 10,
+                    FormatText("The %s ship sees the light.  She turns.        ",
+                               NameOf(ship.direction).c_str()));
+        ship.active = false;
+      } else {
+        ShowMessage(kit, 8, "Not there.  Keep turning.                      ");
+      }
+    }
+    if (ship.active && --ship.timer <= 0) {
+      PlayTune(s, TuneMiss);
+      DrawShip(kit, ship.direction, 12, "x");
+      ShowMessage(kit, 12,
+                  FormatText("The %s ship goes onto the rocks.  Nobody drowns.  Still.  ",
+                             NameOf(ship.direction).c_str()));
+      ship.active = false;
+    }
+    if (s.random.Between(0, 8) == 0) turn = -turn;
+    ParkCursor(kit);
+    kit.KitDelay(230 + s.player.Nerve);
+    if (come == kShips && !ship.active) break;
+  }
+
+  const int score = LampScore(saved);
+  ClearRows(kit, 20, 22);
+  if (saved == kShips) {
+    PlayTune(s, TuneWin);
+    WriteCentered(kit, 20, 15,
+                  "EIGHT OF EIGHT.  Not one ship lost.  The keeper says nothing, loudly.");
+  } else {
+    WriteCentered(kit, 20, 11, FormatText("%d of 8 saw the light.  The storm blows out.", saved));
+  }
+  kit.KitDelay(1500);
+  // The egg's screen comes after the pause, so that the line above is read first.
+  if (saved == kShips) FoundEasterEgg(s, kLampEgg);
+  return score;
+}
+
+}  // namespace island

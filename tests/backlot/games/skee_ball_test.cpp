@@ -1,0 +1,157 @@
+// Skee Ball: the power and drift rules, and whole games played with scripted keys.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "backlot/games/skee_rules.h"
+#include "backlot/lot/booths.h"
+#include "backlot/lot/tunes.h"
+#include "tests/backlot/backlot_fixture.h"
+
+namespace backlot {
+namespace {
+
+using namespace skee;
+
+struct ScoreCase {
+  int power, drift, score;
+};
+class SkeeRollScore : public ::testing::TestWithParam<ScoreCase> {};
+TEST_P(SkeeRollScore, FromPowerAndDrift) {
+  const ScoreCase c = GetParam();
+  EXPECT_EQ(RollScore(c.power, c.drift), c.score) << "power " << c.power << " drift " << c.drift;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, SkeeRollScore,
+    ::testing::Values(ScoreCase{96, 12, 100}, ScoreCase{96, 11, 100}, ScoreCase{96, 13, 100},
+                      ScoreCase{96, 10, 50}, ScoreCase{100, 14, 50}, ScoreCase{50, 3, 10},
+                      ScoreCase{19, 12, 0}, ScoreCase{20, 12, 10}, ScoreCase{39, 19, 10},
+                      ScoreCase{40, 19, 20}, ScoreCase{60, 12, 30}, ScoreCase{74, 5, 30},
+                      ScoreCase{74, 4, 15}, ScoreCase{75, 12, 40}, ScoreCase{88, 12, 50},
+                      ScoreCase{95, 24, 25}, ScoreCase{0, 12, 0}, ScoreCase{88, 0, 25}));
+
+TEST(SkeeRules, MetersBounceAtTheirEnds) {
+  int p = 96, step = 4;
+  StepPower(p, step);
+  EXPECT_EQ(p, 100);
+  StepPower(p, step);
+  EXPECT_EQ(p, 96);
+  int d = 23, dstep = 1;
+  StepDrift(d, dstep);
+  EXPECT_EQ(d, 24);
+  StepDrift(d, dstep);
+  EXPECT_EQ(d, 23);
+  EXPECT_EQ(TargetRow(10), 12);
+  EXPECT_EQ(TargetRow(100), 6);
+  EXPECT_EQ(TargetRow(40), 9);
+  EXPECT_EQ(TargetRow(0), 9);
+}
+
+class SkeeBallGame : public BacklotTest {
+ protected:
+  // Keys for one ball: each frame of a meter reads one waiting key, so n - 1 other keys and a
+  // SPACE lock the power at its nth frame (4n) and likewise the drift (n up to 24); then the key
+  // for the next roll.
+  static std::string Ball(int powerFrame, int driftFrame, bool last = false) {
+    return std::string(powerFrame - 1, 'x') + " " + std::string(driftFrame - 1, 'x') + " " +
+           (last ? "" : "n");
+  }
+  int Play() { return SkeeBall(session); }
+};
+
+TEST_F(SkeeBallGame, NineBallsPlayedWholeWithTwoCornerCupsFindEggThree) {
+  std::string keys = Ball(24, 12) + Ball(25, 11);                     // 100, 100
+  keys += Ball(22, 12) + Ball(19, 12) + Ball(15, 12) + Ball(12, 12);  // 50, 40, 30, 20
+  keys += Ball(13, 3) + Ball(5, 12) + Ball(1, 1, true);               // 10, 10, gutter
+  terminal.Key(keys);
+  Press("e");  // the egg screen
+  EXPECT_EQ(Play(), 100 + 100 + 50 + 40 + 30 + 20 + 10 + 10 + 0);
+  EXPECT_EQ(session.player.EggFound[2], 1);
+  EXPECT_EQ(StoredPlayer().EggFound[2], 1);
+  EXPECT_TRUE(terminal.ScriptDone());
+  EXPECT_EQ(Count(terminal.Output(), "THE CORNER CUP!"), 2);
+  EXPECT_EQ(Count(terminal.Output(), "Gutter.  The lane sighs."), 1);
+  const VirtualScreen egg = Screen();  // the egg screen ends the game
+  EXPECT_EQ(egg.Text(30, 11, 22), "THE IMPOSSIBLE CORNERS");
+  EXPECT_EQ(egg.Cp437At(28, 11), 233);
+  EXPECT_EQ(egg.Fg(28, 11), 12);
+  EXPECT_EQ(egg.Cp437At(27, 23), 233) << "on the shelf";
+}
+
+TEST_F(SkeeBallGame, TheScreenAsTheFirstBallWaitsForTheNextRoll) {
+  terminal.Key(Ball(24, 12, true));
+  Press("nq");
+  Play();
+  const VirtualScreen s = ScreenAtKey(24 + 12);
+  EXPECT_EQ(s.Text(4, 3, 25), "Ball 1 of 9   Score 0    ");
+  EXPECT_EQ(s.Fg(4, 3), 15);
+  // The board, cell by cell at its corners and cups.
+  EXPECT_EQ(s.Cp437At(24, 5), 201);
+  EXPECT_EQ(s.Cp437At(55, 5), 187);
+  EXPECT_EQ(s.Cp437At(24, 14), 200);
+  EXPECT_EQ(s.Cp437At(55, 10), 186);
+  EXPECT_EQ(s.Text(26, 6, 5), "[100]");
+  EXPECT_EQ(s.Text(47, 6, 5), "[100]");
+  EXPECT_EQ(s.Text(31, 8, 18), "|      (50)      |");
+  EXPECT_EQ(s.Text(31, 13, 18), "`----------------'");
+  EXPECT_EQ(s.Fg(40, 8), 6);
+  // The meters where they locked: 24 cells of power, the marker at 11 + 12.
+  EXPECT_EQ(s.Text(4, 17, 7), "POWER [");
+  for (int c = 11; c < 35; ++c) EXPECT_EQ(s.Cp437At(c, 17), 219) << c;
+  EXPECT_EQ(s.Fg(11, 17), 14);
+  EXPECT_EQ(s.Cp437At(35, 17), 250);
+  EXPECT_EQ(s.Char(36, 17), U'!');
+  EXPECT_EQ(s.Fg(36, 17), 12);
+  EXPECT_EQ(s.Cp437At(23, 18), 219);
+  EXPECT_EQ(s.Fg(23, 18), 11);
+  EXPECT_EQ(s.Cp437At(22, 18), 250);
+  EXPECT_EQ(s.Text(58, 18, 1), "|");
+  EXPECT_EQ(s.Text(14, 21, 54), "THE CORNER CUP!  The crowd that isn't there goes wild!");
+  EXPECT_EQ(s.Fg(14, 21), 14);
+  EXPECT_EQ(s.Text(23, 22, 35), "- press any key for the next roll -");
+  // The ball has left the lane: the cup and the start are as before.
+  EXPECT_EQ(s.Text(26, 6, 5), "[100]");
+  EXPECT_EQ(s.Char(39, 16), U' ');
+  EXPECT_EQ(s.CursorRow(), 22);
+  EXPECT_EQ(Music().front(), TuneBigHit);
+}
+
+TEST_F(SkeeBallGame, TheDriftMarkerLocksItselfAfter400Frames) {
+  terminal.Key(" ");
+  terminal.KeyAt(clock.NowMs() + 60'000, "nq");
+  EXPECT_EQ(Play(), 0);
+  EXPECT_EQ(PausesOf(22).size(), 400u);
+  // 400 frames: 1..24 and back down, every 48; the 400th stands at 16, off 4.
+  EXPECT_EQ(ScreenAtKey(1).Cp437At(11 + 16, 18), 219);
+}
+
+TEST_F(SkeeBallGame, NerveSlowsEveryFrame) {
+  session.player.Nerve = 7;
+  terminal.Key(Ball(3, 2) + "q");
+  Play();
+  EXPECT_EQ(PausesOf(37).size(), 2u);
+  EXPECT_EQ(PausesOf(29).size(), 1u);
+}
+
+TEST_F(SkeeBallGame, AGutterIsRescuedOnceANightByLuck) {
+  session.player.Luck = 10;
+  random.Seed(SeedWhere([](common::Random& r) { return r.Below(100) < 40; }));
+  terminal.Key(Ball(1, 1, true));
+  Press("n");
+  terminal.Key(Ball(1, 1) + "q");
+  EXPECT_EQ(Play(), 10);
+  EXPECT_EQ(Count(terminal.Output(), "It hops the rail toward the 10."), 1);
+  EXPECT_TRUE(session.player.Has(kLuckSaveUsed));
+  EXPECT_TRUE(StoredPlayer().Has(kLuckSaveUsed));
+  const VirtualScreen s = ScreenAtKey(2);
+  EXPECT_EQ(s.Text(11, 20, 59), "Gutter-bound... no - LUCK.  It hops the rail toward the 10.");
+  EXPECT_EQ(s.Fg(11, 20), 10);
+}
+
+TEST_F(SkeeBallGame, QuitReturnsTheBallsRolledSoFar) {
+  terminal.Key(Ball(19, 12) + std::string(5, 'x') + "q");
+  EXPECT_EQ(Play(), 40);
+}
+
+}  // namespace
+}  // namespace backlot
