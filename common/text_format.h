@@ -1,9 +1,13 @@
 #pragma once
-// Season One's screens format their fields with the shared FormatText.
-#include "common/text_format.h"
+// printf-style formatting into a std::string, for the screens' "%-4d" style fields.
+#include <string>
 
 namespace common {
 
-using common::FormatText;
+#if defined(__GNUC__)
+__attribute__((format(printf, 1, 2)))
+#endif
+std::string
+FormatText(const char* format, ...);
 
 }  // namespace common
