@@ -124,7 +124,8 @@ TEST_F(BoothFlow, TheGrottoOnlyAtLowTide) {
   EXPECT_EQ(session.player.TicketsUsed, 0);
   // At low tide it plays, and wins on a score of 1.
   SetDate(2026, 9, 4);
-  Press("q ");  // the grotto given up at once scores 0
+  Press("\r");  // the stand-in scores 0 for Enter
+  Press(" ");
   PlayBooth(session, 6);
   EXPECT_EQ(session.player.Plays[5], 1);
   EXPECT_EQ(session.player.Wins[5], 0);
@@ -308,7 +309,11 @@ TEST_F(BoothFlow, CountersStopAtTheirLimits) {
   EXPECT_EQ(p.CareerPoints, 2'147'483'647);
 }
 
-TEST(BoothTable, CostsAndWinningMarks) {
+TEST(StandIn, AKeyScores) {
+  EXPECT_EQ(StandInScore(1, '7'), 70);
+  EXPECT_EQ(StandInScore(3, 'w'), 100);
+  EXPECT_EQ(StandInScore(6, 'W'), 1);
+  EXPECT_EQ(StandInScore(1, 'q'), 0);
   EXPECT_EQ(BoothInfo(4).WinAt, 70);
   EXPECT_EQ(BoothInfo(5).Tickets, 3);
   EXPECT_EQ(BoothInfo(2).Part, kBlackPearl);
