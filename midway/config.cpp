@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/config_reader.h"
-#include "common/text.h"
+#include "common/season_settings.h"
 
 namespace midway {
 
@@ -12,31 +12,13 @@ namespace {
 
 constexpr std::string_view kConfigFile = "jamb.cfg";
 
-struct NumberKey {
-  std::string_view Key;
-  int32_t TConfig::*Field;
-};
-
-constexpr NumberKey kNumberKeys[] = {
+constexpr common::NumberKey<TConfig> kNumberKeys[] = {
     {"TICKETS", &TConfig::TicketsPerDay}, {"G3PLAYS", &TConfig::G3Plays},
     {"G4POINTS", &TConfig::G4Points},     {"G5WINS", &TConfig::G5Wins},
     {"G6POINTS", &TConfig::G6Points},     {"G6WINS", &TConfig::G6Wins},
     {"FINALMAZES", &TConfig::FinalMazes}, {"BARKERMIN", &TConfig::BarkerMin},
     {"BARKERMAX", &TConfig::BarkerMax},
 };
-
-void Apply(const common::ConfigSetting& setting, TConfig& config) {
-  if (setting.Key == "BBSNAME") {
-    // Shown literally on the screens, each cutting it to its row.
-    config.BbsName = common::Printable(setting.Value, kMaxBbsNameBytes);
-  } else if (setting.Key == "MUSIC") {
-    config.MusicAllowed = common::MusicByNumber(setting.Value);
-  } else {
-    for (const NumberKey& key : kNumberKeys) {
-      if (setting.Key == key.Key) common::ReadConfigInt(setting.Value, config.*key.Field);
-    }
-  }
-}
 
 }  // namespace
 
@@ -45,7 +27,7 @@ void SetConfigDefaults(TConfig& config) { config = TConfig{}; }
 TConfig ConfigFromSettings(std::span<const common::ConfigSetting> settings) {
   TConfig config;
   SetConfigDefaults(config);
-  for (const common::ConfigSetting& setting : settings) Apply(setting, config);
+  common::ApplySeasonSettings<TConfig>(settings, kNumberKeys, common::MusicByNumber, config);
   if (config.TicketsPerDay < 1) config.TicketsPerDay = 1;
   if (config.BarkerMax < config.BarkerMin) config.BarkerMax = config.BarkerMin;
   return config;

@@ -9,8 +9,6 @@
 
 namespace midway {
 
-inline constexpr size_t kMaxBbsNameBytes = 80;
-
 struct TConfig {
   std::string BbsName = "A BBS Somewhere";  // control bytes taken out, at most 80 bytes
   int32_t TicketsPerDay = 8;

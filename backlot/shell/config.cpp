@@ -4,18 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "common/season_settings.h"
+
 namespace backlot {
 
 namespace {
 
 constexpr std::string_view kConfigFile = "jamb2.cfg";
 
-struct NumberKey {
-  std::string_view Key;
-  int32_t TConfig::*Field;
-};
-
-constexpr NumberKey kNumberKeys[] = {
+constexpr common::NumberKey<TConfig> kNumberKeys[] = {
     {"TICKETS", &TConfig::Tickets},     {"G2WINS", &TConfig::G2Wins},
     {"G3POINTS", &TConfig::G3Points},   {"G4WINS", &TConfig::G4Wins},
     {"G5POINTS", &TConfig::G5Points},   {"G6POINTS", &TConfig::G6Points},
@@ -23,23 +20,11 @@ constexpr NumberKey kNumberKeys[] = {
     {"HOUSEMAX", &TConfig::HouseMax},
 };
 
-void Apply(const common::ConfigSetting& setting, TConfig& config) {
-  if (setting.Key == "BBSNAME") {
-    config.BbsName = setting.Value;
-  } else if (setting.Key == "MUSIC") {
-    config.MusicAllowed = common::MusicByText(setting.Value);
-  } else {
-    for (const NumberKey& key : kNumberKeys) {
-      if (setting.Key == key.Key) common::ReadConfigInt(setting.Value, config.*key.Field);
-    }
-  }
-}
-
 }  // namespace
 
 TConfig ConfigFromSettings(std::span<const common::ConfigSetting> settings) {
   TConfig config;
-  for (const common::ConfigSetting& setting : settings) Apply(setting, config);
+  common::ApplySeasonSettings<TConfig>(settings, kNumberKeys, common::MusicByText, config);
   config.Tickets = std::clamp(config.Tickets, kMinTickets, kMaxTickets);
   config.HouseMax = std::max(config.HouseMax, config.HouseMin);
   return config;

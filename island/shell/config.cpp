@@ -4,41 +4,26 @@
 #include <string_view>
 #include <vector>
 
+#include "common/season_settings.h"
+
 namespace island {
 
 namespace {
 
 constexpr std::string_view kConfigFile = "jamb3.cfg";
 
-struct NumberKey {
-  std::string_view Key;
-  int32_t TConfig::*Field;
-};
-
-constexpr NumberKey kNumberKeys[] = {
+constexpr common::NumberKey<TConfig> kNumberKeys[] = {
     {"TICKETS", &TConfig::Tickets},     {"ROCKWINS", &TConfig::RockWins},
     {"MANORWINS", &TConfig::ManorWins}, {"ACT2DAYS", &TConfig::Act2Days},
     {"ACT2RELIT", &TConfig::Act2Relit}, {"HOUSEMIN", &TConfig::HouseMin},
     {"HOUSEMAX", &TConfig::HouseMax},
 };
 
-void Apply(const common::ConfigSetting& setting, TConfig& config) {
-  if (setting.Key == "BBSNAME") {
-    config.BbsName = setting.Value;
-  } else if (setting.Key == "MUSIC") {
-    config.MusicAllowed = common::MusicByText(setting.Value);
-  } else {
-    for (const NumberKey& key : kNumberKeys) {
-      if (setting.Key == key.Key) common::ReadConfigInt(setting.Value, config.*key.Field);
-    }
-  }
-}
-
 }  // namespace
 
 TConfig ConfigFromSettings(std::span<const common::ConfigSetting> settings) {
   TConfig config;
-  for (const common::ConfigSetting& setting : settings) Apply(setting, config);
+  common::ApplySeasonSettings<TConfig>(settings, kNumberKeys, common::MusicByText, config);
   // The bounds, once, after the whole file and in this order.
   config.HouseMax = std::max(config.HouseMax, config.HouseMin);
   config.Tickets = std::clamp(config.Tickets, 3, 30);
