@@ -390,13 +390,9 @@ int64_t Kit::MsUntilNextCheck() const {
 // Reads what has arrived into the decoder, waiting at most timeoutMs for the first byte.
 void Kit::Pump(int64_t timeoutMs) {
   if (!connection_ || closed_) return;
-  // A look for keys that cannot block (KitKeyPressed) is no wait: the screen goes out whole at
-  // the next one.
-  if (timeoutMs > 0) {
-    Flush();
-  } else {
-    connection_->Flush();
-  }
+  // Every look for keys, a KitKeyPressed included, first sends what changed: a game that polls
+  // keys between frames shows each frame as it is drawn.
+  Flush();
   int64_t wait = timeoutMs;
   if (auto deadline = decoder_.Deadline()) {
     wait = std::clamp<int64_t>(*deadline - clock_.NowMs(), 0, wait);

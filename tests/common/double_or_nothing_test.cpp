@@ -135,6 +135,7 @@ TEST_F(CoinScreen, TailsTakesEverything) {
 TEST_F(CoinScreen, NoOfferOnZero) {
   Random random(1);
   EXPECT_EQ(OfferDoubleOrNothing(kit, random, true, offer, flips, nerve, 0), 0);
+  kit.Flush();
   EXPECT_EQ(ScreenOf(terminal).Char(4, 20), U'x');
 }
 

@@ -37,12 +37,16 @@ class IslandBench {
   void Press(std::string_view keys);
   void SetDate(int year, int month, int day);
 
-  testsupport::VirtualScreen Screen() const { return testsupport::ScreenOf(terminal); }
+  // Everything drawn so far, flushed first as the caller would see it at the next wait.
+  testsupport::VirtualScreen Screen() {
+    kit.Flush();
+    return testsupport::ScreenOf(terminal);
+  }
   // The screen as the caller saw it when the nth key byte (0 = the first) arrived.
   testsupport::VirtualScreen ScreenAtKey(std::size_t nth) const;
   // The screen when the game began its nth pause of ms milliseconds.
   testsupport::VirtualScreen ScreenAtPause(int64_t ms, std::size_t nth = 0) const;
-  std::vector<std::string> Music() const { return Screen().Music(); }
+  std::vector<std::string> Music() { return Screen().Music(); }
 
   // The door directory's player file, record by record.
   std::vector<TIslandPlayer> StoredPlayers() const;

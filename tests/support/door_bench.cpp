@@ -31,6 +31,25 @@ VirtualScreen DoorBench::ScreenAtKey(std::size_t nth) const {
   return ScreenOfFirst(terminal, terminal.keys[nth]);
 }
 
+int DoorBench::TimesShown(std::string_view text) const {
+  const std::string& out = terminal.Output();
+  VirtualScreen screen;
+  std::size_t fed = 0;
+  bool shown = false;
+  int n = 0;
+  const auto look = [&](std::size_t size) {
+    if (size < fed) return;
+    screen.Feed(std::string_view(out).substr(fed, size - fed));
+    fed = size;
+    const bool now = screen.Contains(text);
+    if (now && !shown) ++n;
+    shown = now;
+  };
+  for (const TWait& w : terminal.waits) look(w.OutputSize);
+  look(out.size());
+  return n;
+}
+
 int DoorBench::KeyWaitsShowing(std::string_view text) const {
   int count = 0;
   for (std::size_t size : terminal.keys) count += ScreenOfFirst(terminal, size).Contains(text);

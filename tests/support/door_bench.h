@@ -53,6 +53,10 @@ class DoorBench {
   std::size_t KeysRead() const { return terminal.keys.size(); }
   // How many key waits had the text somewhere on the screen.
   int KeyWaitsShowing(std::string_view text) const;
+  // How often the text came onto the caller's screen: counted at each wait, when it shows and
+  // did not at the wait before (the kit sends only what changed, so a text may never go out
+  // whole).
+  int TimesShown(std::string_view text) const;
   // The first screen the caller saw with the text on it (all blank if there was none).
   VirtualScreen FirstScreenShowing(std::string_view text) const;
 

@@ -71,9 +71,23 @@ std::size_t GameBench::MaxFrameBytes(int64_t ms) const {
 }
 
 int GameBench::Sent(std::string_view text) const {
+  // Counted as the caller sees it: at each wait, when the text shows and did not at the wait
+  // before (the kit sends only what changed, so a text may never go out whole).
   const std::string& out = terminal.Output();
+  VirtualScreen screen;
+  std::size_t fed = 0;
+  bool shown = false;
   int n = 0;
-  for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
+  const auto look = [&](std::size_t size) {
+    if (size < fed) return;
+    screen.Feed(std::string_view(out).substr(fed, size - fed));
+    fed = size;
+    const bool now = screen.Contains(text);
+    if (now && !shown) ++n;
+    shown = now;
+  };
+  for (const testsupport::TWait& w : terminal.waits) look(w.OutputSize);
+  look(out.size());
   return n;
 }
 

@@ -69,7 +69,11 @@ class GameBench : public ::testing::Test {
   }
   void Press(std::string_view keys) { terminal.Key(keys); }
 
-  VirtualScreen Screen() const { return testsupport::ScreenOf(terminal); }
+  // Everything drawn so far, flushed first as the caller would see it at the next wait.
+  VirtualScreen Screen() {
+    kit.Flush();
+    return testsupport::ScreenOf(terminal);
+  }
   VirtualScreen ScreenAfter(std::size_t outputSize) const;
   // The screen when the game began its nth pause of ms milliseconds (0 = the first).
   VirtualScreen ScreenAtPause(int64_t ms, std::size_t nth = 0) const;
@@ -81,6 +85,7 @@ class GameBench : public ::testing::Test {
   // The most any of those frames sent (0 when there were none).
   std::size_t MaxFrameBytes(int64_t ms) const;
   // How often a text was sent (bytes on the wire).
+  // How often the text came onto the caller's screen.
   int Sent(std::string_view text) const;
   // Bytes 7, 9 and 14 sent outside the music sequences: a terminal would beep, jump or switch
   // character set instead of drawing them.
