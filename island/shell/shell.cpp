@@ -8,6 +8,7 @@
 #include "island/files/hero_file.h"
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
+#include "island/manor/manor.h"
 #include "island/map/walk.h"
 #include "island/shell/calendar.h"
 #include "island/shell/day_start.h"
@@ -81,10 +82,10 @@ void Visit(TSession& s) {
     const std::optional<std::string> name = common::CallerNameOrRefuse(s.kit);
     if (!name) return;
     LoadOrCreatePlayer(s, *name);
-    ResumeHeroRow(s);
   }
   s.MusicOn = s.config.MusicAllowed && s.player.MusicPref == 1;
   ShowTitle(s);
+  ResumeSeasonEnd(s);
   if (!s.TourMode) DayStart(s);
   WalkIsland(s);
   IslandGoodbye(s);

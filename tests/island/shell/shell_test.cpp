@@ -193,6 +193,8 @@ TEST_F(ShellTest, AFinishedCallersGoodbye) {
   TIslandPlayer pat = NewPlayer("Pat", 20260901);
   pat.Finished = 1;
   pat.Ending = 2;
+  pat.Legacy = 2;
+  SetStory(pat, kFinalAnswered);  // else the visit asks the final question first
   WritePlayers({pat});
   WriteDoor32(1);
   Press(" Q");

@@ -1,0 +1,23 @@
+#include "island/manor/manor_screens.h"
+
+#include <string>
+
+#include "common/screen_kit.h"
+
+namespace island {
+
+void DrawSunHeading(doorkit::Kit& kit, int row, std::string_view text) {
+  common::WriteCentered(kit, row, 15,
+                        common::Glyph(15) + " " + std::string(text) + " " + common::Glyph(15));
+}
+
+void NewManorScreen(doorkit::Kit& kit, int row, std::string_view heading) {
+  kit.KitClearScreen();
+  DrawSunHeading(kit, row, heading);
+}
+
+void WriteScene(doorkit::Kit& kit, std::initializer_list<TSceneLine> lines) {
+  for (const TSceneLine& line : lines) common::WriteCentered(kit, line.Row, line.Colour, line.Text);
+}
+
+}  // namespace island
