@@ -5,6 +5,7 @@
 #include "doorkit/session_end.h"
 #include "island/files/player_rules.h"
 #include "island/legacy/legacy_record.h"
+#include "island/legacy/legacy_screens.h"
 #include "island/manor/manor.h"
 #include "island/shell/calendar.h"
 #include "tests/island/manor/manor_bench.h"
@@ -205,6 +206,15 @@ TEST_F(SeasonEndTest, TheFinalAnswerKeepsOnlyItsCharactersAndShowsThemLiterally)
   EXPECT_EQ(screen.Fg(carved->column + 28, 16), 6) << "the name's |12 is no colour";
   EXPECT_NE(LegacyText().find("RAIL|Pat 12Quill|2026-09-04|04hi there"), std::string::npos)
       << LegacyText();
+
+  // Read back on the lighthouse rail for later castaways: the same words, literally.
+  WhenAsked(Showing("THE LIGHTHOUSE RAIL"), " ");
+  ShowRail(session);
+  const VirtualScreen rail = Screen();
+  const auto line = rail.Find("\"04hi there\"");
+  ASSERT_TRUE(line) << rail.Dump();
+  EXPECT_EQ(rail.Fg(line->column + 1, line->row), 7);
+  EXPECT_TRUE(rail.Contains("Pat 12Quill"));
 }
 
 TEST_F(SeasonEndTest, EmptyAnswersGetTheirDefaults) {
