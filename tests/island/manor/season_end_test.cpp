@@ -282,9 +282,10 @@ TEST_P(HangUpInTheEnd, KeepsTheWinAndALaterVisitFinishesIt) {
 
   // The next visit.
   ManorBench later;
-  std::filesystem::copy(
-      dir.path(), later.dir.path(),
-      std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+  for (const auto& file : std::filesystem::directory_iterator(dir.path())) {
+    std::filesystem::copy_file(file.path(), later.dir.path() / file.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
   later.PutOnFile(Stored());
   if (!c.answered) {
     later.WhenAsked(Showing("WHAT WILL YOU LEAVE?"), "3");
