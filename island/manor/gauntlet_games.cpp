@@ -80,8 +80,10 @@ int GauntletShell(TSession& s) {
     kit.KitDelay(kGlintMs);
     WriteAt(kit, ShellColumn(pearl), 11, 6, "_");
   }
-  WriteCentered(kit, 14, 14, "Which shell?  [1] [2] [3]");
+  // Keys pressed during the swaps are dropped before the question shows, so that none pressed
+  // after it is lost.
   common::DrainKeys(kit);
+  WriteCentered(kit, 14, 14, "Which shell?  [1] [2] [3]");
   const int called = ReadOneOf(kit, "123") - '0';
   for (int shell = 1; shell <= 3; ++shell) DrawShell(kit, shell, true, shell == pearl);
   int score = 25;
@@ -99,10 +101,10 @@ int GauntletShell(TSession& s) {
 
 int GauntletRace(TSession& s) {
   doorkit::Kit& kit = s.kit;
+  common::DrainKeys(kit);
   NewManorScreen(kit, 1, "THE GAUNTLET - ONE RACE");
   WriteCentered(kit, 3, 7, "Four crabs on his good carpet.  Pick [1-4], then CHEER with SPACE.");
   DrawLanes(kit);
-  common::DrainKeys(kit);
   const int picked = ReadOneOf(kit, "1234") - '0';
   PlayTune(s, TuneGun);
   std::array<int, kCrabs> position{};

@@ -1,5 +1,7 @@
 #include "island/map/hand_offs.h"
 
+#include <array>
+
 #include "island/files/player_rules.h"
 #include "island/legacy/legacy_screens.h"
 #include "island/manor/manor.h"
