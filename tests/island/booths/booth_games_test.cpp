@@ -167,3 +167,20 @@ TEST_F(BoothGames, QuitsInEveryGameCostTheTicketsAndCountAPlayOfNothing) {
 
 }  // namespace
 }  // namespace island
+
+namespace island {
+namespace {
+
+// A caller who answers the coin the moment its question shows (here: at the first look for a
+// key after it is on the screen) is heard; keys typed before it are not.
+TEST_F(BoothGames, AKeyPressedAsSoonAsTheCoinQuestionShowsIsTheAnswer) {
+  When(Showing("DOUBLE OR NOTHING on your 90?"), "n");
+  WhenAsked(Showing("- press any key -"), " ");
+  FinishBoothGame(session, 1, 90);
+  EXPECT_TRUE(Screen().Contains("SCORE: 90"));
+  EXPECT_EQ(terminal.ReactionsLeft(), 0u);
+  EXPECT_EQ(StoredPlayer().CoinFlips, 0);
+}
+
+}  // namespace
+}  // namespace island
