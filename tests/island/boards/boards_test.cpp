@@ -16,6 +16,8 @@
 #include "island/files/player_rules.h"
 #include "island/legacy/legacy_record.h"
 #include "island/legacy/legacy_store.h"
+#include "island/map/walk.h"
+#include "island/map/walk_screen.h"
 #include "tests/island/island_bench.h"
 #include "tests/island/keepsakes/earlier_season_bytes.h"
 
@@ -319,6 +321,22 @@ TEST_F(Boards, TheGullsHintAtTheNextThing) {
   EXPECT_EQ(GullHint(session), "kraa: \"THE HILL.  THE DOOR.  YOU KNOW.\"");
   p.Finished = 1;
   EXPECT_EQ(GullHint(session), "kraa: \"...you again.  fine.  SIT.\"");
+}
+
+// The walking map's [?] opens the help and [H] the three boards; each comes back to the map.
+TEST_F(Boards, TheMapsKeysOpenTheHelpAndTheBoards) {
+  DrawWalkScreen(session);
+  Press(" ");
+  HandleWalkKey(session, '?');
+  EXPECT_TRUE(ScreenAtKey(0).Contains("HOW THE ISLAND WORKS"));
+  EXPECT_TRUE(Screen().Contains("leave (saves)"));
+  Press("   ");
+  HandleWalkKey(session, 'H');
+  EXPECT_TRUE(ScreenAtKey(1).Contains("ISLAND HIGH SCORES"));
+  EXPECT_TRUE(ScreenAtKey(2).Contains("JAMBOREE HEROES"));
+  EXPECT_TRUE(ScreenAtKey(3).Contains("EGG HUNTERS & CHART KEEPERS"));
+  EXPECT_TRUE(Screen().Contains("leave (saves)"));
+  EXPECT_FALSE(Screen().Contains("not open yet"));
 }
 
 TEST(SeasonEndings, NamesAndDamagedBytes) {
