@@ -6,11 +6,6 @@
 
 namespace island {
 
-void DrawSunHeading(doorkit::Kit& kit, int row, std::string_view text) {
-  common::WriteCentered(kit, row, 15,
-                        common::Glyph(15) + " " + std::string(text) + " " + common::Glyph(15));
-}
-
 void NewManorScreen(doorkit::Kit& kit, int row, std::string_view heading) {
   kit.KitClearScreen();
   DrawSunHeading(kit, row, heading);

@@ -4,12 +4,11 @@
 #include <string_view>
 
 #include "doorkit/kit.h"
+#include "island/screen/sun_heading.h"
 
 namespace island {
 
-// The heading centred on the row in colour 15: the text between two suns, one blank each side.
-void DrawSunHeading(doorkit::Kit& kit, int row, std::string_view text);
-// Clears the screen and draws the heading.
+// Clears the screen and draws the sun heading.
 void NewManorScreen(doorkit::Kit& kit, int row, std::string_view heading);
 // One line of a scene: centred on the row in the colour.
 struct TSceneLine {
