@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/date_stamp.h"
+#include "common/text_format.h"
 #include "doorkit/clock.h"
 #include "island/files/hero_file.h"
 #include "island/files/player_codec.h"
@@ -153,7 +154,7 @@ TEST_F(SeasonEndOverTheSocket, FromTheManorDoorToTheHeroRowAndTheFinishedIsland)
   EXPECT_EQ(p.TicketsUsed, 3);
   EXPECT_EQ(p.RegionX, 1);
   EXPECT_EQ(p.RegionY, 1);
-  // The hero row, byte for byte (the boards screen is not built yet to show it).
+  // The hero row, byte for byte.
   EXPECT_EQ(door_->ReadFile("jmb3hero.dat"), HeroRow(2, kCarvedRail, JournalPercent(p)));
   const std::string legacy = door_->ReadFile("legacy.txt");
   EXPECT_NE(legacy.find("|Ann Teller|"), std::string::npos) << legacy;
@@ -166,7 +167,19 @@ TEST_F(SeasonEndOverTheSocket, FromTheManorDoorToTheHeroRowAndTheFinishedIsland)
   When({"[ press any key ]"}, " ");
   ASSERT_TRUE(door_->ReadUntilText("THE STRAND")) << door_->Screen().Dump();
   EXPECT_FALSE(door_->Screen().Contains("WHAT WILL YOU LEAVE?"));
-  door_->Send("q");
+  // The boards list the new hero under this season, with the ending and the journal.
+  When({"THE STRAND", "leave (saves)"}, "h");
+  When({"ISLAND HIGH SCORES", "- press any key -"}, " ");
+  ASSERT_TRUE(door_->ReadUntilText("JAMBOREE HEROES")) << door_->Screen().Dump();
+  ASSERT_TRUE(door_->ReadUntilText("- press any key -")) << door_->Screen().Dump();
+  const VirtualScreen& heroes = door_->Screen();
+  const auto row = heroes.Find("Ann Teller");
+  ASSERT_TRUE(row) << heroes.Dump();
+  EXPECT_EQ(heroes.Text(25, row->row, 12), "THE LONG CON");
+  EXPECT_EQ(heroes.Text(45, row->row, 4), common::FormatText("%3d%%", JournalPercent(p)));
+  door_->Send(" ");
+  When({"- press any key -"}, " ");  // the egg hunters
+  When({"THE STRAND", "leave (saves)"}, "q");
   ASSERT_EQ(door_->WaitExit(15s).value_or(-1), 0) << door_->Log();
   EXPECT_EQ(door_->ReadFile("jmb3hero.dat"), HeroRow(2, kCarvedRail, JournalPercent(p)))
       << "no second row";
