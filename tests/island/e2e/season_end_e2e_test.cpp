@@ -91,7 +91,12 @@ class SeasonEndOverTheSocket : public ::testing::Test {
     When({"THE GAUNTLET - ONE STRIKE"}, " ");
     When({"Which shell?  [1] [2] [3]"}, "1");
     When({"Pick [1-4]"}, "1");
-    When({"YOU BEAT THE HOUSE.", "- press any key -"}, " ", 60s);
+    // Cheering all the way (the race is shorter for it), until a crab is home.
+    const auto raceOver = [](const VirtualScreen& s) {
+      return s.Contains("takes it.") || s.Contains("YOURS.");
+    };
+    for (int tick = 0; tick < 300 && !door_->ReadUntil(raceOver, 200ms); ++tick) door_->Send(" ");
+    When({"YOU BEAT THE HOUSE.", "- press any key -"}, " ", 30s);
     When({"THE ACCOUNTING"}, std::string(1, offer));
   }
   TIslandPlayer Stored() const {
@@ -178,7 +183,7 @@ TEST_F(SeasonEndOverTheSocket, FromTheManorDoorToTheHeroRowAndTheFinishedIsland)
   EXPECT_EQ(heroes.Text(25, row->row, 12), "THE LONG CON");
   EXPECT_EQ(heroes.Text(45, row->row, 4), common::FormatText("%3d%%", JournalPercent(p)));
   door_->Send(" ");
-  When({"- press any key -"}, " ");  // the egg hunters
+  When({"EGG HUNTERS & CHART KEEPERS", "- press any key -"}, " ");
   When({"THE STRAND", "leave (saves)"}, "q");
   ASSERT_EQ(door_->WaitExit(15s).value_or(-1), 0) << door_->Log();
   EXPECT_EQ(door_->ReadFile("jmb3hero.dat"), HeroRow(2, kCarvedRail, JournalPercent(p)))
