@@ -56,7 +56,7 @@ void StrongmansBench(TSession& s) {
                     {7, 7, "Otto has the Skee lane's boards up on his bench, truing them"},
                     {8, 7, "with a plane and a patience nobody else in the fair owns."},
                     {10, 3, "\"Sit, sit.  Mind the shavings.  You have a question,"},
-                    {11, 3, " I can see it sitting on you.\""},
+                    {11, 3, "I can see it sitting on you.\""},
                 });
   const int choice = SceneChoice(s, "Ask where the Barker went.", "Ask about HIM instead.");
   s.kit.KitGotoXY(1, 20);
@@ -76,7 +76,7 @@ void CalliopeWagon(TSession& s) {
                     {7, 7, "Callie sits at the calliope with her boots up on the keys."},
                     {8, 7, "She plays anything you ask.  Anything but one song."},
                     {10, 3, "\"Every request card in that jar asks for the same tune."},
-                    {11, 3, " Every single one.  And I won't play it.\""},
+                    {11, 3, "Every single one.  And I won't play it.\""},
                     {13, 8, "(the jar is very full.)"},
                 });
   RecordStoryVisit(s);
@@ -88,11 +88,11 @@ void RealReading(TSession& s) {
   SceneLines(s, {
                     {7, 7, "Tonight she uses the Ringmaster's old deck, soft as cloth."},
                     {9, 3, "\"The fair was his.  Every wagon, every bulb, every debt."},
-                    {10, 3, " Then the debt came due, and now it belongs to the Proprietor."},
-                    {11, 3, " Nobody here has ever seen the Proprietor.\""},
+                    {10, 3, "Then the debt came due, and now it belongs to the Proprietor."},
+                    {11, 3, "Nobody here has ever seen the Proprietor.\""},
                     {13, 7, "She taps a card with a torn corner."},
                     {14, 3, "\"He kept a log.  I have a page of it.  It's yours -"},
-                    {15, 3, " when I can trust you with it.\""},
+                    {15, 3, "when I can trust you with it.\""},
                 });
   RecordStoryVisit(s);
   PressAnyKey(s.kit, 19);
@@ -105,7 +105,7 @@ void Homesick(TSession& s) {
   if (p.Has(kFishFreed) && !p.Holds(kOttosParcel)) {
     SceneLines(s, {
                       {9, 3, "\"I saw what you did for the little fish.  Let it go,"},
-                      {10, 3, " when you could have kept it.  I notice things like that.\""},
+                      {10, 3, "when you could have kept it.  I notice things like that.\""},
                       {11, 3, "He presses something into your hands, wrapped in oilcloth."},
                       {12, 3, "\"Keep it dry.  Keep it close.  Open it when I say.\""},
                   });
@@ -115,7 +115,7 @@ void Homesick(TSession& s) {
   } else {
     SceneLines(s, {
                       {9, 3, "\"Where I come from the water is so clear it lies to you"},
-                      {10, 3, " about how deep it is.  I miss being lied to like that.\""},
+                      {10, 3, "about how deep it is.  I miss being lied to like that.\""},
                       {11, 8, "(if a small kindness ever comes your way at the goldfish booth..."},
                       {12, 8, " he notices things like that.)"},
                   });
@@ -130,7 +130,7 @@ void SongRefused(TSession& s) {
                     {7, 7, "Callie doesn't look up from the keys when you sit down."},
                     {8, 7, "\"You want to know about the song.\""},
                     {10, 3, "\"It's the closing song.  You play it when the fair is done"},
-                    {11, 3, " somewhere - really done.  Lights out, stakes up, gone.\""},
+                    {11, 3, "somewhere - really done.  Lights out, stakes up, gone.\""},
                     {12, 3, "\"The Barker asked me for it his last night.  I said no.\""},
                     {14, 7, "She plays something else, very quietly, for a long time."},
                 });
@@ -145,7 +145,7 @@ void Trust(TSession& s) {
     SceneLines(s, {
                       {7, 7, "Marguerite holds the log page against her chest."},
                       {9, 3, "\"Not yet.  Trust is a thing the alley gives, not me,"},
-                      {10, 3, " and the alley hasn't made up its mind about you.\""},
+                      {10, 3, "and the alley hasn't made up its mind about you.\""},
                       {12, 8, "(CHARM 5 opens this - the visit still counts.)"},
                   });
     RecordStoryVisit(s);
@@ -198,8 +198,8 @@ void AllThreeLit(TSession& s) {
                     {11, 14, "Callie: \"And it always takes something with it.\""},
                     {13, 7, "They look at you together."},
                     {14, 3, "\"Don't face Closing Night uncharming."},
-                    {15, 3, " Don't face it unlucky."},
-                    {16, 3, " And whatever you do, don't face it scared.\""},
+                    {15, 3, "Don't face it unlucky."},
+                    {16, 3, "And whatever you do, don't face it scared.\""},
                 });
   RecordStoryVisit(s);
   PressAnyKey(s.kit, 19);
