@@ -36,7 +36,7 @@ void CardTable(TSession& s) {
   SceneFrame(s, "MARGUERITE", "the card table", kMarguerite);
   SceneLines(s, {
                     {7, 7, "A card table under a fringed lamp, beside Zoltar's dark wagon."},
-                    {8, 7, "Marguerite - the fortune machine's owner's daughter - shuffles."},
+                    {8, 7, "Marguerite, whose father owned the fortune machine, shuffles."},
                     {10, 3, "\"Papa read fortunes.  I read odds.  Odds are more honest.\""},
                     {11, 3, "\"Sit.  Three cards, no charge for the first night.\""},
                     {13, 7, "She turns them: a boat.  A mirror.  A sheet of music."},

@@ -48,8 +48,8 @@ void ShowClosingIntro(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
   WriteCentered(kit, 3, 15, Titled("C L O S I N G   N I G H T"));
-  WriteCentered(kit, 6, 7, "No marks tonight, no music.  Every performer stands along the fence");
-  WriteCentered(kit, 7, 7, "like a jury that has already decided to like you.  Three rounds.");
+  WriteCentered(kit, 6, 7, "No marks, no music.  Every performer stands along the fence like a");
+  WriteCentered(kit, 7, 7, "jury that has decided to like you.  Three rounds against the HOUSE.");
   WriteCentered(kit, 9, 12, "The house doesn't show its total until you've shown yours.");
   DrawEggShelf(s);
   common::PressAnyKey(kit, 13);
