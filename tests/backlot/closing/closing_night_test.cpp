@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -242,7 +243,8 @@ struct HouseCase {
 
 class TheHouse : public ClosingNightTest, public ::testing::WithParamInterface<HouseCase> {};
 
-// Roll 50 (frame 23, power 92), dart 50, chip 50 (slot 4): a total of 150.
+// Roll 50 (frame 23, power 92), dart 50, chip 50 (slot 4): a total of 150, against houses
+// from the smallest to the largest jamb2.cfg accepts.
 TEST_P(TheHouse, AFixedHouseOf150TiesAndATieGoesToTheHouse) {
   session.config.HouseMin = GetParam().HouseMin;
   session.config.HouseMax = GetParam().HouseMax;
@@ -254,12 +256,19 @@ TEST_P(TheHouse, AFixedHouseOf150TiesAndATieGoesToTheHouse) {
   const VirtualScreen s = ScreenAtKey(4);
   EXPECT_TRUE(Centered(s, 10, 7, "YOUR TOTAL ..... 150"));
   EXPECT_TRUE(Centered(s, 14, 7, common::FormatText("HOUSE'S TOTAL .. %3d", night.House)));
-  EXPECT_EQ(StoredPlayer().SeasonComplete, GetParam().Wins ? 1 : 0);
+  EXPECT_EQ(StoredPlayer().SeasonComplete, 150 > night.House ? 1 : 0);
+  if (GetParam().HouseMin == GetParam().HouseMax) {
+    EXPECT_EQ(night.House, GetParam().HouseMin);
+    EXPECT_EQ(StoredPlayer().SeasonComplete, GetParam().Wins ? 1 : 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TheHouse,
                          ::testing::Values(HouseCase{150, 150, false}, HouseCase{149, 149, true},
-                                           HouseCase{151, 151, false}));
+                                           HouseCase{151, 151, false},
+                                           HouseCase{INT32_MIN, INT32_MIN, true},
+                                           HouseCase{INT32_MAX, INT32_MAX, false},
+                                           HouseCase{INT32_MIN, INT32_MAX, false}));
 
 TEST_F(ClosingNightTest, AFixedHouseOf150IsAlways150) {
   session.config.HouseMin = session.config.HouseMax = 150;
