@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "backlot/boards/boards.h"
 #include "backlot/files/player_file.h"
 #include "backlot/lot/booth_flow.h"
 #include "backlot/lot/pockets.h"
@@ -46,7 +47,7 @@ void MenuLoop(TSession& s, const TLotRoutes& routes) {
     }
     const char key = static_cast<char>(std::toupper(raw));
     if (key == '?') {
-      SayNotOpenYet(s, "The help tent");
+      ShowHelp(s);
       continue;
     }
     if (key == 'X' && !s.config.MusicAllowed) continue;
@@ -60,7 +61,7 @@ void MenuLoop(TSession& s, const TLotRoutes& routes) {
     if (key >= '1' && key <= '6') {
       const int booth = key - '0';
       if (s.player.BoothOpen[booth - 1] == 0) continue;
-      if (booth <= 3) {
+      if (booth <= 5) {
         PlayBooth(s, booth, routes.Games[booth - 1]);
       } else {
         SayNotOpenYet(s, BoothInfo(booth).MenuName);
@@ -70,7 +71,7 @@ void MenuLoop(TSession& s, const TLotRoutes& routes) {
         SayNotOpenYet(s, "Closing Night");
       }
     } else if (key == 'H') {
-      SayNotOpenYet(s, "The high-score board");
+      ShowBoards(s);
     } else if (key == 'V') {
       ShowPockets(s);
     } else if (key == 'X') {
