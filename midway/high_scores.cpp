@@ -1,8 +1,8 @@
 #include "midway/high_scores.h"
 
+#include "common/name_text.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
-#include "common/name_text.h"
 #include "common/text_format.h"
 #include "midway/booths.h"
 #include "midway/screen.h"

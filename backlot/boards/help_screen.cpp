@@ -38,7 +38,8 @@ constexpr std::array<THelpLine, 16> kHelpLines = {{
 void ShowHelp(TSession& s) {
   s.kit.KitClearScreen();
   DrawBoardHeading(s, "HOW THE BACK LOT WORKS");
-  for (const THelpLine& line : kHelpLines) common::WriteAt(s.kit, 4, line.Row, line.Colour, line.Text);
+  for (const THelpLine& line : kHelpLines)
+    common::WriteAt(s.kit, 4, line.Row, line.Colour, line.Text);
   DrawEggShelf(s);
   common::PressAnyKey(s.kit, 20);
 }

@@ -35,8 +35,7 @@ void ShowHeroes(TSession& s) {
   kit.KitClearScreen();
   DrawBoardHeading(s, "JAMBOREE HEROES");
   int next = 3;
-  const std::vector<common::TMidwayHero> founders =
-      common::ReadMidwayHeroes(s.dir, kMaxHeroes);
+  const std::vector<common::TMidwayHero> founders = common::ReadMidwayHeroes(s.dir, kMaxHeroes);
   if (!founders.empty()) {
     common::WriteCentered(kit, 3, 14, "- FOUNDING HEROES  (Season One) -");
     const int shown = std::min(static_cast<int>(founders.size()), kFoundersShown);

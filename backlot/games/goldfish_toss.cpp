@@ -71,7 +71,8 @@ int GoldfishScene(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
   WriteCentered(kit, 6, 14, "Something in the gold bowl is looking at you.");
-  WriteCentered(kit, 8, 7, "A small orange goldfish, judging your throw.  The sign says WIN A FISH,");
+  WriteCentered(kit, 8, 7,
+                "A small orange goldfish, judging your throw.  The sign says WIN A FISH,");
   WriteCentered(kit, 9, 7, "and the paint is old, and nobody, in all those years, ever has.");
   WriteCentered(kit, 11, 11, "[1] Keep him.  (BUBBLES joins you.  +50 points.)");
   WriteCentered(kit, 12, 11, "[2] Tip him into the rain barrel.  (no points.  he's free.)");

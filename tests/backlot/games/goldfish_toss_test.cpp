@@ -18,8 +18,8 @@ TEST(GoldfishRules, BowlsMetersAndArcs) {
   EXPECT_EQ(Bowl(1).Column, 14);
   EXPECT_EQ(Bowl(5).Column, 64);
   EXPECT_EQ(Bowl(5).Points, 75);
-  const int aims[][2] = {{0, 1}, {20, 1}, {21, 2}, {41, 2}, {42, 3}, {62, 3},
-                         {63, 4}, {83, 4}, {84, 5}, {100, 5}};
+  const int aims[][2] = {{0, 1},  {20, 1}, {21, 2}, {41, 2}, {42, 3},
+                         {62, 3}, {63, 4}, {83, 4}, {84, 5}, {100, 5}};
   for (auto [power, bowl] : aims) EXPECT_EQ(AimedBowl(power), bowl) << power;
   // Arc 57 +- (13 + LUCK) never bounces.
   EXPECT_TRUE(ArcMayBounce(43, 0));
@@ -77,8 +77,7 @@ TEST_F(GoldfishGame, ArcsNearFiftySevenNeverBounceAndFiveBallsPlayWhole) {
   EXPECT_EQ(s.Text(48, 2, 6), "CHARM ");
   EXPECT_EQ(s.Text(4, 3, 24), "Ball 5 of 5   Score 100 ");
   EXPECT_EQ(s.Fg(4, 3), 15);
-  EXPECT_EQ(s.Text(9, 4, 63),
-            "Five balls.  SPACE locks ARC, SPACE locks POWER.  Balls bounce.");
+  EXPECT_EQ(s.Text(9, 4, 63), "Five balls.  SPACE locks ARC, SPACE locks POWER.  Balls bounce.");
   EXPECT_EQ(s.Fg(9, 4), 7);
   EXPECT_EQ(s.Text(11, 19, 60), "The gold bowl is far, and sometimes... occupied.  [Q] quits.");
   for (int b = 1; b <= 5; ++b) {
@@ -150,9 +149,9 @@ TEST_F(GoldfishGame, ABounceMovesTheBallOffTheGoldBowlOrOntoIt) {
   session.player.Give(kBubbles);
   // Ball 1 aims at the gold bowl and bounces left once; ball 2 aims at bowl 4 and bounces right.
   const uint64_t seed = SeedWhere([](common::Random& r) {
-    const bool off = r.Below(100) < kBounceChance && r.Below(2) == 0 && r.Below(100) >= kBounceChance;
-    return off && r.Below(100) < kBounceChance && r.Below(2) == 1 &&
-           r.Below(100) >= kBounceChance;
+    const bool off =
+        r.Below(100) < kBounceChance && r.Below(2) == 0 && r.Below(100) >= kBounceChance;
+    return off && r.Below(100) < kBounceChance && r.Below(2) == 1 && r.Below(100) >= kBounceChance;
   });
   random.Seed(seed);
   terminal.Key(Ball(1, 20) + Ball(1, 14) + "q");  // arc 5, power 100 and 70
@@ -201,7 +200,7 @@ TEST_P(GoldfishScene, KeepingAddsFiftyAndCanWinFreeingGivesCharm) {
   terminal.Key(Ball(10, 20));
   Press(std::string(1, c.key) + "k");  // the choice; then the key after it
   terminal.Key("xq");                  // one frame of ball 2
-  Press("nk");  // a win's coin (kept), the result
+  Press("nk");                         // a win's coin (kept), the result
   PlayBooth(session, 4, GoldfishToss);
   const TBacklotPlayer stored = StoredPlayer();
   EXPECT_TRUE(stored.Holds(c.keepsake));
@@ -219,7 +218,8 @@ TEST_P(GoldfishScene, KeepingAddsFiftyAndCanWinFreeingGivesCharm) {
   EXPECT_EQ(scene.Text(11, 12, 59), "[2] Tip him into the rain barrel.  (no points.  he's free.)");
   const VirtualScreen chosen = ScreenAtKey(31);
   if (c.key == '1') {
-    EXPECT_EQ(chosen.Text(11, 14, 60), "BUBBLES rides in a bag in your pocket, sloshing approvingly.");
+    EXPECT_EQ(chosen.Text(11, 14, 60),
+              "BUBBLES rides in a bag in your pocket, sloshing approvingly.");
   } else {
     EXPECT_EQ(chosen.Text(13, 14, 55), "He circles the barrel once, then looks back.  +1 CHARM.");
     EXPECT_EQ(chosen.Text(15, 15, 51), "(across the lot, Otto pretends he wasn't watching.)");

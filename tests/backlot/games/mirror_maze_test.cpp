@@ -158,7 +158,10 @@ TEST_F(MirrorMazeGame, QGivesUpWithNothingAndSoDoes150Steps) {
 TEST_F(MirrorMazeGame, WallsAndOtherKeysCostNoStepAMirrorJumpCostsOne) {
   // Up, left and the start's other walls, then keys that are no move.
   terminal.Key("wwwaaaS1 \x1b[Z");
-  terminal.Key("dddddd" "ss" "aaa");  // to the B mirror at (5,4), which sends to (30,9)
+  terminal.Key(
+      "dddddd"
+      "ss"
+      "aaa");  // to the B mirror at (5,4), which sends to (30,9)
   Press("q");
   Play();
   const VirtualScreen s = Screen();
@@ -232,9 +235,11 @@ TEST_F(MirrorMazeGame, TheHiddenRoomGivesTheShardThePageAndWithAllThreeTheHandMi
   EXPECT_TRUE(ScreenAtKey(KeysRead() - 2).Contains("A PAGE OF THE RINGMASTER'S LOG"));
   const VirtualScreen back = ScreenAtKey(KeysRead() - 1);
   EXPECT_EQ(back.Cp437At(ScreenColumn(12), ScreenRow(8)), 1) << "the walk goes on from the room";
-  EXPECT_EQ(back.Text(4, 18, 16), "Steps left: " + std::to_string(kSteps - 2 -
-                                      static_cast<int>(WalkKeys(kFace, kStart, {12, 10}).size())) +
-                                      " ");
+  EXPECT_EQ(
+      back.Text(4, 18, 16),
+      "Steps left: " +
+          std::to_string(kSteps - 2 - static_cast<int>(WalkKeys(kFace, kStart, {12, 10}).size())) +
+          " ");
 }
 
 TEST_F(MirrorMazeGame, AHeldShardsRoomIsJustFloorAndTheOtherShardsWait) {
