@@ -1,11 +1,12 @@
 // Page 2 of the boards: the founding heroes of Season One (the first eight), then Season Two's
 // heroes down to row 20, each in the order they won.
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "backlot/boards/boards.h"
+#include "backlot/closing/endings.h"
 #include "backlot/files/hero_file.h"
-#include "backlot/lot/endings.h"
 #include "backlot/lot/screen.h"
 #include "common/name_text.h"
 #include "common/screen_kit.h"
@@ -21,7 +22,7 @@ constexpr int kFirstFounderRow = 5;
 constexpr int kLastHeroRow = 20;
 constexpr int kNameWidth = 25;
 
-void DrawHero(TSession& s, int row, const common::TMidwayHero& hero, const char* ending,
+void DrawHero(TSession& s, int row, const common::TMidwayHero& hero, std::string_view ending,
               int endingColour) {
   common::WriteNameAt(s.kit, 10, row, 15, common::Trim(hero.Name), kNameWidth);
   common::WriteAt(s.kit, 36, row, endingColour, ending);

@@ -55,15 +55,25 @@ const char* ShardNumeral(int face) { return face == 1 ? "I" : face == 2 ? "II" :
 
 Keepsake ShardOf(int face) { return static_cast<Keepsake>(kMirrorShard1 + face - 1); }
 
-bool HoldsEveryShard(const TBacklotPlayer& p) {
-  return p.Holds(kMirrorShard1) && p.Holds(kMirrorShard2) && p.Holds(kMirrorShard3);
+// Every shard held once this face's shard is added.
+bool HoldsEveryShardWith(const TBacklotPlayer& p, int face) {
+  for (int f = 1; f <= mm::kFaces; ++f) {
+    if (f != face && !p.Holds(ShardOf(f))) return false;
+  }
+  return true;
 }
 
-// The room behind the false mirror: the face's shard (saved), The Hand Mirror once all three
-// are held, and page 2 the first time.
+// The room behind the false mirror: the face's shard, The Hand Mirror once all three are held,
+// and page 2 the first time, all saved before the first key wait (a room whose shard is held is
+// floor, so a page left for after a key could be lost for good to a caller who drops).
 void HiddenRoom(TSession& s, int face) {
   doorkit::Kit& kit = s.kit;
+  const uint8_t pageBit = 1u << (kMazePage - 1);
+  const bool newPage = (s.player.LogPages & pageBit) == 0;
+  const bool joined = !s.player.Holds(kHandMirror) && HoldsEveryShardWith(s.player, face);
   s.player.Give(ShardOf(face));
+  if (joined) s.player.Give(kHandMirror);
+  s.player.LogPages |= pageBit;
   SaveBacklotPlayer(s);
   kit.KitClearScreen();
   WriteCentered(kit, 8, 15, "A room the maze denies having.");
@@ -71,21 +81,18 @@ void HiddenRoom(TSession& s, int face) {
                 common::FormatText("On a velvet stool: MIRROR SHARD %s.  It shows you from an",
                                    ShardNumeral(face)));
   WriteCentered(kit, 11, 7, "angle no mirror should know.");
-  if (HoldsEveryShard(s.player) && !s.player.Holds(kHandMirror)) {
-    s.player.Give(kHandMirror);
-    SaveBacklotPlayer(s);
+  if (joined) {
     WriteCentered(kit, 13, 14, "Three shards... they pull together into THE HAND MIRROR.");
     WriteCentered(kit, 14, 8, "(Closing Night gate: open, if your wins are earned.)");
   } else {
     WriteCentered(kit, 13, 8, "(the maze rearranges daily - the other shards hide in its");
     WriteCentered(kit, 14, 8, " other faces.  come back tomorrow, and the day after.)");
   }
-  const bool pageFound = (s.player.LogPages >> (kMazePage - 1) & 1u) != 0;
   common::PressAnyKey(kit, 17);
-  if (!pageFound) {
+  if (newPage) {
     WriteCentered(kit, 16, 6, "Under the stool, folded small: a page of the log.");
     common::PressAnyKey(kit, 18);
-    AwardLogPage(s, kMazePage);
+    ShowLogPage(s, kMazePage);
   }
 }
 

@@ -56,6 +56,11 @@ bool AwardLogPage(TSession& s, int page) {
   if ((s.player.LogPages & bit) != 0) return false;
   s.player.LogPages |= bit;
   SaveBacklotPlayer(s);
+  ShowLogPage(s, page);
+  return true;
+}
+
+void ShowLogPage(TSession& s, int page) {
   PlayTune(s, TunePage);
 
   doorkit::Kit& kit = s.kit;
@@ -73,7 +78,6 @@ bool AwardLogPage(TSession& s, int page) {
   }
   DrawEggShelf(s);
   common::PressAnyKey(kit, 20);
-  return true;
 }
 
 }  // namespace backlot

@@ -5,9 +5,11 @@
 #include <queue>
 #include <string>
 
+#include "backlot/files/player_file.h"
 #include "backlot/games/mirror_rules.h"
 #include "backlot/lot/booths.h"
 #include "backlot/lot/tunes.h"
+#include "doorkit/session_end.h"
 #include "tests/backlot/backlot_fixture.h"
 
 namespace backlot {
@@ -240,6 +242,20 @@ TEST_F(MirrorMazeGame, TheHiddenRoomGivesTheShardThePageAndWithAllThreeTheHandMi
       "Steps left: " +
           std::to_string(kSteps - 2 - static_cast<int>(WalkKeys(kFace, kStart, {12, 10}).size())) +
           " ");
+}
+
+TEST_F(MirrorMazeGame, ACallerWhoDropsInTheHiddenRoomKeepsTheShardTheMirrorAndThePage) {
+  session.player.EggFound[5] = 1;
+  session.player.Give(kMirrorShard2);
+  session.player.Give(kMirrorShard3);
+  session.player.LogPages = 0x01;
+  SaveBacklotPlayer(session);
+  terminal.Key(WalkKeys(kFace, kStart, {12, 10}) + "ww");  // then the line drops
+  EXPECT_THROW(Play(), doorkit::SessionEnd);
+  const TBacklotPlayer stored = StoredPlayer();
+  EXPECT_TRUE(stored.Holds(kMirrorShard1));
+  EXPECT_TRUE(stored.Holds(kHandMirror));
+  EXPECT_EQ(stored.LogPages, 0x03) << "the page is not left for after a key";
 }
 
 TEST_F(MirrorMazeGame, AHeldShardsRoomIsJustFloorAndTheOtherShardsWait) {
