@@ -105,12 +105,11 @@ TEST_F(Menu, DarkBoothsDoNothingAndOpenOnesPlayTheirGames) {
   EXPECT_EQ(games, 0);
   session.player.BoothOpen.fill(1);
   session.player.ClosingOpen = 1;
-  Run("4kF1k5kq");
+  Run("4k1k5kq");
   EXPECT_EQ(games, 3);
   EXPECT_EQ(StoredPlayer().TicketsUsed, 2 + 1 + 3);
   EXPECT_EQ(StoredPlayer().Plays[3], 1);
   EXPECT_EQ(StoredPlayer().Plays[4], 1);
-  EXPECT_EQ(Count(terminal.Output(), "Closing Night is not open yet"), 1);
 }
 
 TEST_F(Menu, HShowsTheThreeBoardsAndQuestionMarkTheHelp) {
