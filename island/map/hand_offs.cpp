@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "island/camp/camp.h"
+#include "island/encounters/encounters.h"
 #include "island/files/player_rules.h"
 #include "island/legacy/legacy_screens.h"
 #include "island/map/regions.h"
@@ -28,25 +30,20 @@ bool TroupeStoryDue(const TIslandPlayer& p, int region) {
   return kStoryRegions[static_cast<size_t>(p.NextStory - 1)] == region;
 }
 
-void OnLiveGlint(TSession& s, int) {
-  NotOpenYet(s, "Something glints in the sand.  Beachcombing is not open yet.");
-}
-bool OnCamp(TSession& s) {
-  NotOpenYet(s, "Your lean-to.  The camp is not open yet.");
-  return false;
-}
-void OnJim(TSession& s) { NotOpenYet(s, "One-Eyed Jim's shop is not open yet."); }
-void OnGulls(TSession& s) { NotOpenYet(s, "The gulls look at you.  Their rock is not open yet."); }
+void OnLiveGlint(TSession& s, int region) { CombGlint(s, region); }
+bool OnCamp(TSession& s) { return VisitCamp(s); }
+void OnJim(TSession& s) { VisitJim(s); }
+void OnGulls(TSession& s) { VisitGulls(s); }
 void OnKeeper(TSession& s) {
   ShowRail(s);
-  NotOpenYet(s, "The lighthouse keeper is not open yet.");
+  VisitKeeper(s);
 }
 void OnManorDoor(TSession& s) { NotOpenYet(s, "The Manor door is not open yet."); }
-void OnWreckHold(TSession& s) { NotOpenYet(s, "The wreck's hold is not open yet."); }
-void OnRoyalJames(TSession& s) { NotOpenYet(s, "The Royal James's nameplate is not open yet."); }
-void OnSongHollow(TSession& s) { NotOpenYet(s, "Song Hollow is not open yet."); }
-void OnWarmPool(TSession& s) { NotOpenYet(s, "The warm pool is not open yet."); }
-void OnRoost(TSession& s) { NotOpenYet(s, "The gull's roost is not open yet."); }
+void OnWreckHold(TSession& s) { DiveHold(s); }
+void OnRoyalJames(TSession& s) { VisitWreck(s); }
+void OnSongHollow(TSession& s) { VisitSongHollow(s); }
+void OnWarmPool(TSession& s) { VisitWarmPool(s); }
+void OnRoost(TSession& s) { VisitRoost(s); }
 void OnTroupeStory(TSession& s) { NotOpenYet(s, "The troupe's stories are not open yet."); }
 void OnWagons(TSession& s) { NotOpenYet(s, "The wagons are not open yet."); }
 
@@ -54,6 +51,6 @@ void OnHelpKey(TSession& s) { NotOpenYet(s, "How it works: not open yet."); }
 void OnBoardsKey(TSession& s) { NotOpenYet(s, "The high-score boards are not open yet."); }
 void OnJournalKey(TSession& s) { ShowJournal(s); }
 void OnPocketsKey(TSession& s) { ShowPockets(s); }
-void OnCallOutKey(TSession& s) { NotOpenYet(s, "Calling out is not open yet."); }
+void OnCallOutKey(TSession& s) { CallOut(s); }
 
 }  // namespace island
