@@ -1,9 +1,8 @@
 #include "common/season_one_records.h"
 
-#include <fstream>
 #include <stdexcept>
-#include <system_error>
 
+#include "common/earlier_season_file.h"
 #include "common/name_match.h"
 #include "common/record_io.h"
 
@@ -39,24 +38,6 @@ constexpr size_t kName = 0;          // length byte + 35 characters
 constexpr size_t kEnding = 36;       // byte, 3 padding
 constexpr size_t kCompletedOn = 40;  // int32, then 16 reserved bytes
 }  // namespace hero_at
-
-// The file's bytes when its size is a positive multiple of recordSize; empty otherwise.
-// Reading stops quietly at an error, keeping the whole records read before it.
-template <typename Each>
-void ReadWholeRecords(const std::filesystem::path& path, size_t recordSize, int64_t max,
-                      Each each) {
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size == 0 || size % recordSize != 0) return;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  std::vector<uint8_t> record(recordSize);
-  for (int64_t n = 0; n < max; ++n) {
-    if (!in.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(recordSize)))
-      return;
-    if (!each(std::span<const uint8_t>(record))) return;
-  }
-}
 
 }  // namespace
 

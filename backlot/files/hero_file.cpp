@@ -10,13 +10,13 @@
 namespace backlot {
 
 std::filesystem::path HeroFilePath(const std::filesystem::path& dir) {
-  return dir / "jmb2hero.dat";
+  return dir / common::kBacklotHeroFile;
 }
 
 namespace {
 
 common::TSeasonFile HeroFile(const std::filesystem::path& dir) {
-  return {HeroFilePath(dir), LockPath(dir), "lock\n", common::kMidwayHeroSize};
+  return {HeroFilePath(dir), LockPath(dir), "lock\n", common::kBacklotHeroSize};
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "backlot/shell/session.h"
-#include "common/season_one_records.h"
+#include "common/season_two_records.h"
 
 namespace backlot {
 
 inline constexpr int kMaxHeroes = 200;  // records the boards look at
 
-using TBacklotHero = common::TMidwayHero;
+using common::TBacklotHero;
 
 std::filesystem::path HeroFilePath(const std::filesystem::path& dir);
 

@@ -16,7 +16,7 @@ namespace backlot {
 
 inline constexpr int kMaxBoardRecords = 200;  // records the boards look at
 
-using PlayerBytes = std::array<uint8_t, kPlayerRecordSize>;
+using PlayerBytes = common::BacklotPlayerBytes;
 
 // Season Two's lock, taken around every access to jmb2play.dat and every append to jmb2hero.dat.
 std::filesystem::path LockPath(const std::filesystem::path& dir);
