@@ -43,8 +43,8 @@ void CombGlint(TSession& s, int region) {
   const int amount = GlintDoubloons(p, s.random.Below(4), lowTide, region);
   AddDoubloons(p, amount);
   PlayTune(s, TuneFind);
-  std::string line = "You comb the wrack line.  " + std::to_string(amount) +
-                     " doubloons, sand-dulled and real.";
+  std::string line =
+      "You comb the wrack line.  " + std::to_string(amount) + " doubloons, sand-dulled and real.";
   if (s.random.Below(100) < 2 * p.Charm + 15) {
     AddFeathers(p, 1);
     line += "  A feather.";

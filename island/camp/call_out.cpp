@@ -37,7 +37,8 @@ void CallOut(TSession& s) {
   } else if (word == "PICKLE") {
     SetMessage(s, "The wind takes it.  Somewhere far off, a kettle goes on.", "");
   } else if (word == "BUBBLES" && (HasPocket(p, kBubbles) || HasStory(p, kBubblesFound))) {
-    SetMessage(s, "A small gold flicker, somewhere near.  He heard.", "He is not coming; he is BUSY.");
+    SetMessage(s, "A small gold flicker, somewhere near.  He heard.",
+               "He is not coming; he is BUSY.");
   } else if (word == "OTTO" && p.Act >= 2) {
     SetMessage(s, "From the quarters, faint: \"FRIEND.\"  Just that.", "");
   } else if (word == "CALLIE" && p.Act >= 2) {

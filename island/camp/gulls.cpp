@@ -2,10 +2,10 @@
 #include <string>
 
 #include "common/screen_kit.h"
+#include "island/boards/gull_hint.h"
 #include "island/booths/milestones.h"
 #include "island/camp/camp.h"
 #include "island/camp/feathers.h"
-#include "island/eggs/gull_hint.h"
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
 #include "island/map/walk_screen.h"
@@ -68,7 +68,8 @@ void VisitGulls(TSession& s) {
   if (p.Charm + p.Salt >= 4) {
     SetMessage(s, GullHint(s), "They warm to salty people.  Two are sitting on you." + note);
   } else {
-    SetMessage(s, "kraa.  kraa.  (they are saying something.  more CHARM or SALT and you'd hear it.)",
+    SetMessage(s,
+               "kraa.  kraa.  (they are saying something.  more CHARM or SALT and you'd hear it.)",
                note);
   }
 }

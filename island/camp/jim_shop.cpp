@@ -5,10 +5,10 @@
 
 #include "common/name_text.h"
 #include "common/screen_kit.h"
+#include "island/boards/gull_hint.h"
 #include "island/camp/camp.h"
 #include "island/camp/jim_stock.h"
 #include "island/camp/taught_line.h"
-#include "island/eggs/gull_hint.h"
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
 #include "island/files/record_names.h"
@@ -51,10 +51,9 @@ void DrawShop(TSession& s) {
   const TIslandPlayer& p = s.player;
   kit.KitClearScreen();
   DrawHeading(kit, 1, 15, "ONE-EYED JIM, ON HIS PILING");
-  common::WriteCentered(
-      kit, 2, 8,
-      "a gull of terrible reputation and excellent inventory  -  your purse: " +
-          std::to_string(p.Doubloons));
+  common::WriteCentered(kit, 2, 8,
+                        "a gull of terrible reputation and excellent inventory  -  your purse: " +
+                            std::to_string(p.Doubloons));
   DrawJimsLine(s);
   const TTide tide = CurrentTide(s);
   const int32_t day = IslandDayNumber(s);

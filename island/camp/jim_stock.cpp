@@ -36,14 +36,13 @@ int RestockingLine(TTide tide, int32_t dayNumber) {
   return static_cast<int>(((dayNumber % 8) + 8) % 8) + 1;
 }
 
-TStockState StockState(const TIslandPlayer& p, int line, TTide tide, int32_t dayNumber,
-                       bool tour) {
+TStockState StockState(const TIslandPlayer& p, int line, TTide tide, int32_t dayNumber, bool tour) {
   const TStockItem& item = kJimStock[static_cast<size_t>(line - 1)];
   if ((item.Pocket >= 0 && HasPocket(p, item.Pocket)) || (line == kFlagLine && p.CampFlag > 0)) {
     return TStockState::kHeld;
   }
-  if (!tour && (line == RestockingLine(tide, dayNumber) ||
-                (line == kRumorLine && tide != kSlackWater))) {
+  if (!tour &&
+      (line == RestockingLine(tide, dayNumber) || (line == kRumorLine && tide != kSlackWater))) {
     return TStockState::kRestocking;
   }
   if (line == kBowlLine && !HasPocket(p, kBubbles) && !HasStory(p, kBubblesFound)) {

@@ -99,7 +99,8 @@ std::vector<TComfortLine> CampComforts(const TIslandPlayer& p) {
   std::vector<TComfortLine> lines;
   for (const TComfort& comfort : kComforts) {
     if (comfort.Pocket >= 0) {
-      if (HasPocket(p, comfort.Pocket)) lines.push_back({std::string(comfort.Text), comfort.Colour});
+      if (HasPocket(p, comfort.Pocket))
+        lines.push_back({std::string(comfort.Text), comfort.Colour});
     } else if (HasPocket(p, kGrandBowl)) {
       lines.push_back({"Bubbles' grand bowl, and Bubbles, supervising", 11});
     } else if (HasPocket(p, kBubbles)) {

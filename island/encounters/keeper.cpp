@@ -44,7 +44,8 @@ constexpr TSceneLine kTwelveLetters[] = {
     {6, kSpoken, "\"I was the captain,\" he says.  \"Of the Royal James.  Of all of it.\""},
     {7, kSpoken, "\"I signed for this island three hundred years ago, and I have been"},
     {8, kSpoken, "paying on it ever since.  One light.  One night at a time.\""},
-    {10, kNarration, "He turns his cup in his hands.  The tea has gone cold.  He drinks it anyway."},
+    {10, kNarration,
+     "He turns his cup in his hands.  The tea has gone cold.  He drinks it anyway."},
     {12, kSpoken, "\"The account can be closed.  Not paid - closed.  You offer the whole"},
     {13, kSpoken, "season, honestly, everything you did here, and you let it go.\""},
     {15, kNarration, "He looks up the stairs, toward the lamp."},
@@ -65,7 +66,8 @@ constexpr TSceneLine kLightTurnedWell = {
 constexpr TSceneLine kLampLit = {11, 13, "\"The lamp is lit again.  Thank you for that.  Truly.\""};
 
 constexpr TSceneLine kBottlesNoticed[] = {
-    {4, kNarration, "He sees the bottles before he sees you.  His face does something complicated."},
+    {4, kNarration,
+     "He sees the bottles before he sees you.  His face does something complicated."},
     {5, kSpoken, "\"You've been fishing,\" he says.  \"Good.  Keep fishing.\""},
     {7, kSpoken, "\"There are twelve.  The twelfth matters most.  It always did.\""},
     {9, kNarration, "He climbs the stairs slowly and turns the lamp a quarter turn, by hand,"},

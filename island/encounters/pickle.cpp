@@ -72,8 +72,8 @@ void ShowPoemTrilogy(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
   DrawHeading(kit, 1, 13, "THE LIZARD AND THE PICKLE");
-  common::WriteCentered(
-      kit, 2, 8, "You have completed the love-poem trilogy of the Lizard and the Pickle.");
+  common::WriteCentered(kit, 2, 8,
+                        "You have completed the love-poem trilogy of the Lizard and the Pickle.");
   common::WriteCentered(kit, 3, 8, "(the whole poem, at last)");
   int row = 5;
   for (const char* line : kWholePoem) common::WriteAt(kit, 13, row++, 7, line);

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "common/screen_kit.h"
-#include "island/eggs/gull_hint.h"
+#include "island/boards/gull_hint.h"
 #include "island/encounters/encounters.h"
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
@@ -30,8 +30,8 @@ constexpr TSceneLine kSoftly[] = {
     {4, kNarration, "The hollow hums the tune softly, half to itself."},
     {5, kNarration, "It is saving its voice for high water."},
 };
-constexpr TSceneLine kCallieStaysOut = {7, 11,
-                                        "Callie will not come in here.  Everyone else has noticed."};
+constexpr TSceneLine kCallieStaysOut = {
+    7, 11, "Callie will not come in here.  Everyone else has noticed."};
 
 constexpr TSceneLine kFullVoice[] = {
     {4, kNarration, "High water.  The hollow sings at full voice, the whole waltz through."},

@@ -51,10 +51,11 @@ void VisitWreck(TSession& s) {
     SavePlayer(s);
   } else {
     WriteSceneLines(kit, kWreckAgain);
-    common::WriteCentered(kit, 7, 11,
-                          CurrentTide(s) == kLowTide
-                              ? "Low water.  The hold is reachable.  Bring nerve; it's dark down there."
-                              : "The hold is under water at this tide.  Come back at LOW.");
+    common::WriteCentered(
+        kit, 7, 11,
+        CurrentTide(s) == kLowTide
+            ? "Low water.  The hold is reachable.  Bring nerve; it's dark down there."
+            : "The hold is under water at this tide.  Come back at LOW.");
   }
   DrawStatusBar(s);
   PressAnyKey(kit, 22);

@@ -43,7 +43,9 @@ class IslandLife : public CallerTest {
 };
 
 TEST_F(IslandLife, AGlintIsCombedOnceADayAndComesBackTheNextDay) {
-  Seed([](common::Random& r) { return r.Below(4) == 2 && r.Below(100) >= 15 && r.Below(100) >= 20; });
+  Seed([](common::Random& r) {
+    return r.Below(4) == 2 && r.Below(100) >= 15 && r.Below(100) >= 20;
+  });
   const auto [column, row] = LiveGlint(kStrand);
   ASSERT_NE(column, 0);
   CombGlint(session, kStrand);
@@ -81,9 +83,8 @@ TEST_F(IslandLife, TheSeventhFeatherMakesAHatAndNoBottle) {
   p.Charm = 10;
   p.Luck = 10;
   // A seed whose third draw would have found a bottle.
-  const uint64_t seed = SeedWhere([](common::Random& r) {
-    return r.Below(4) == 0 && r.Below(100) < 35 && r.Below(100) < 40;
-  });
+  const uint64_t seed = SeedWhere(
+      [](common::Random& r) { return r.Below(4) == 0 && r.Below(100) < 35 && r.Below(100) < 40; });
   session.random.Seed(seed);
   common::Random shadow(seed);
   shadow.Below(4);
@@ -121,7 +122,8 @@ TEST_F(IslandLife, ALowTideCombFindsTheLowestMissingBottle) {
   TIslandPlayer& p = session.player;
   p.Luck = 10;
   AddBottle(p, 0);
-  Seed([](common::Random& r) { return r.Below(4) >= 0 && r.Below(100) >= 15 && r.Below(100) < 40; });
+  Seed(
+      [](common::Random& r) { return r.Below(4) >= 0 && r.Below(100) >= 15 && r.Below(100) < 40; });
   Press("  ");
   CombGlint(session, kStrand);
   const VirtualScreen found = ScreenAtPause(900);
@@ -133,7 +135,8 @@ TEST_F(IslandLife, ALowTideCombFindsTheLowestMissingBottle) {
 
   p.Bottles = 0xFFF;  // all twelve: the roll finds nothing
   p.TodayFlags = 0;
-  Seed([](common::Random& r) { return r.Below(4) >= 0 && r.Below(100) >= 15 && r.Below(100) < 40; });
+  Seed(
+      [](common::Random& r) { return r.Below(4) >= 0 && r.Below(100) >= 15 && r.Below(100) < 40; });
   CombGlint(session, kStrand);
   EXPECT_EQ(Line2(), "");
 }
@@ -141,7 +144,8 @@ TEST_F(IslandLife, ALowTideCombFindsTheLowestMissingBottle) {
 TEST_F(IslandLife, NoBottleRollAwayFromLowTide) {
   session.player.Luck = 10;
   PushDays(1);  // slack water
-  Seed([](common::Random& r) { return r.Below(4) == 3 && r.Below(100) >= 15 && r.Below(100) < 40; });
+  Seed(
+      [](common::Random& r) { return r.Below(4) == 3 && r.Below(100) >= 15 && r.Below(100) < 40; });
   CombGlint(session, kStrand);
   EXPECT_EQ(Line1(), "You comb the wrack line.  6 doubloons, sand-dulled and real.");
   EXPECT_EQ(session.player.Bottles, 0);
@@ -156,8 +160,9 @@ TEST_F(IslandLife, TheHoldOnceADayAtLowTide) {
   PushDays(3);  // 7 September, low water: the lamp oil and a SALT point
   Seed([](common::Random& r) { return r.Below(100) >= 30; });
   DiveHold(session);
-  EXPECT_EQ(Line1(),
-            "In the hold, dry somehow: a CAN OF LAMP OIL, sealed with wax.  The keeper needs this.");
+  EXPECT_EQ(
+      Line1(),
+      "In the hold, dry somehow: a CAN OF LAMP OIL, sealed with wax.  The keeper needs this.");
   EXPECT_EQ(Line2(), "A low-tide dive into the Royal James.  +1 SALT.");
   TIslandPlayer stored = StoredPlayers()[0];
   EXPECT_TRUE(HasPocket(stored, kLampOil));
@@ -198,11 +203,13 @@ TEST_F(IslandLife, TheGullsBeforeTheirMessageAndTheNestOnceADay) {
   PushDays(1);  // the nest again, and this time doubloons
   session.player.Charm = 2;
   session.player.Salt = 2;
-  Seed([](common::Random& r) { return r.Below(100) >= 30 && r.Below(100) < 36 && r.Below(5) == 4; });
+  Seed(
+      [](common::Random& r) { return r.Below(100) >= 30 && r.Below(100) < 36 && r.Below(5) == 4; });
   VisitGulls(session);
   EXPECT_EQ(Line1(), "kraa: \"THE PILLAR.  ON THE SAND.  LIFT IT.\"");
   EXPECT_EQ(Line2(),
-            "They warm to salty people.  Two are sitting on you.  (the nest had 7 doubloons in it.  shiny.)");
+            "They warm to salty people.  Two are sitting on you.  (the nest had 7 doubloons in it. "
+            " shiny.)");
   EXPECT_EQ(StoredPlayers()[0].Doubloons, 7);
   EXPECT_FALSE(HasStory(session.player, kGullsMessage));
 }

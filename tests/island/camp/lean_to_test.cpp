@@ -37,9 +37,9 @@ TEST_F(LeanTo, AnEmptyLeanToAndAnyOtherKeyLeaves) {
 
 TEST_F(LeanTo, EveryComfortInItsOrderAndColour) {
   TIslandPlayer& p = session.player;
-  for (int bit : {kHammock, kDriftwoodChair, kStormLantern, kWindChimes, kProperKettle,
-                  kDriftwoodPole, kTideChart, kReedOrgan, kGrandBowl, kBubbles, kWorkLights,
-                  kShipsBell, kFeatherHat}) {
+  for (int bit :
+       {kHammock, kDriftwoodChair, kStormLantern, kWindChimes, kProperKettle, kDriftwoodPole,
+        kTideChart, kReedOrgan, kGrandBowl, kBubbles, kWorkLights, kShipsBell, kFeatherHat}) {
     AddPocket(p, bit);
   }
   p.CampFlag = 3;
@@ -115,7 +115,9 @@ TEST_F(LeanTo, WindChimesPlayTheSleeperOut) {
 }
 
 TEST_F(LeanTo, NoOrEscapeGoesBackToTheLeanTo) {
-  Press("sns\x1b" "q");
+  Press(
+      "sns\x1b"
+      "q");
   EXPECT_FALSE(VisitCamp(session));
   EXPECT_TRUE(ScreenAtKey(2).Contains("[S] sleep for the night"));
   EXPECT_TRUE(ScreenAtKey(4).Contains("[S] sleep for the night"));

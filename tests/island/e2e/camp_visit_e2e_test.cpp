@@ -75,9 +75,12 @@ TEST(CampVisit, ShopAtJimsSleepAtCampAndWakeTheNextDay) {
   door.Send("x");
   ASSERT_TRUE(Until(door, "[Y] call out"));
   door.Send("dsdddds");  // back down the beach to 18,7
-  ASSERT_TRUE(door.ReadUntil([](const testsupport::VirtualScreen& s) {
-    return s.Contains("[J] journal") && s.Cp437At(39, 11) == 1;  // standing at 18,7
-  }, 15s)) << door.Screen().Dump();
+  ASSERT_TRUE(door.ReadUntil(
+      [](const testsupport::VirtualScreen& s) {
+        return s.Contains("[J] journal") && s.Cp437At(39, 11) == 1;  // standing at 18,7
+      },
+      15s))
+      << door.Screen().Dump();
   door.Send("sd");  // 18,8, then into the lean-to at 19,8
   ASSERT_TRUE(Until(door, "YOUR CAMP, THE STRAND"));
   ASSERT_TRUE(Until(door, std::string(item.Item).substr(2)));

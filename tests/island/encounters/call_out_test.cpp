@@ -113,7 +113,8 @@ TEST_F(CallingOut, GullInSmallLettersReachesTheGullsEggOnce) {
   Call("gull", "  ");
   const VirtualScreen s = ScreenAtKey(5);
   ExpectHeading(s, 15, "WHAT THE GULLS KNOW");
-  ExpectCentered(s, 3, 7, "Every bird on the island stops.  Mid-cry.  Mid-theft.  Mid-air, somehow.");
+  ExpectCentered(s, 3, 7,
+                 "Every bird on the island stops.  Mid-cry.  Mid-theft.  Mid-air, somehow.");
   ExpectCentered(s, 10, 11, "\"WE ARE NOT CREDITORS.  WE ARE THE RECEIPT.\"");
   ExpectCentered(s, 13, 3,
                  "\"Three hundred years of tally.  We have been waiting for an accountant.\"");
@@ -213,8 +214,7 @@ TEST_F(CallingOut, NoWholePoemWithoutBothEarlierSeasons) {
     if (c.two) SeasonTwo("Pat", c.twoEgg, c.torn);
     Call("lizard", " ");
     EXPECT_FALSE(HasStory(StoredPlayers()[0], kThreeSeasonPoem)) << c.what;
-    EXPECT_EQ(terminal.SinceMark().find("THE LIZARD AND THE PICKLE"), std::string::npos)
-        << c.what;
+    EXPECT_EQ(terminal.SinceMark().find("THE LIZARD AND THE PICKLE"), std::string::npos) << c.what;
   }
 }
 

@@ -37,17 +37,21 @@ TEST_F(Encounter, TheKeepersFirstVisitEvenWithTwelveBottlesThenTheTwelveLetters)
   VirtualScreen s = Show(VisitKeeper);
   ExpectHeading(s, 15, "THE KEEPER");
   ExpectCentered(s, 3, 7, "A man in an old good coat opens the door before you knock.");
-  ExpectCentered(s, 10, 3, "\"The LAMP ROOM is up the stairs.  Mind the ninth step.  It minds you.\"");
+  ExpectCentered(s, 10, 3,
+                 "\"The LAMP ROOM is up the stairs.  Mind the ninth step.  It minds you.\"");
   ExpectCentered(s, 13, 7, "The stairs go up into the dark.  They smell of oil and patience.");
-  ExpectCentered(s, 15, 13, "\"That coin in your pocket.  Its owner came through here ahead of you.\"");
-  ExpectCentered(s, 17, 8, "(he asked no name and gave none.  the bottled letters aren't signed either.)");
+  ExpectCentered(s, 15, 13,
+                 "\"That coin in your pocket.  Its owner came through here ahead of you.\"");
+  ExpectCentered(s, 17, 8,
+                 "(he asked no name and gave none.  the bottled letters aren't signed either.)");
   ExpectCentered(s, 21, 8, "- press any key -");
   EXPECT_EQ(s.Text(56, 23, 8), "eggs 0/6");
   EXPECT_TRUE(HasStory(StoredPlayers()[0], kKeeperMet));
 
   s = Show(VisitKeeper);
   ExpectCentered(s, 3, 7, "You lay the twelve letters on his table, one by one, in order.");
-  ExpectCentered(s, 6, 3, "\"I was the captain,\" he says.  \"Of the Royal James.  Of all of it.\"");
+  ExpectCentered(s, 6, 3,
+                 "\"I was the captain,\" he says.  \"Of the Royal James.  Of all of it.\"");
   ExpectCentered(s, 16, 13, "\"Whatever happens on the hill, ask somebody to keep the light.\"");
   ExpectCentered(s, 17, 13, "\"Somebody should.  Ships still come.\"");
 }
@@ -63,7 +67,8 @@ TEST_F(Encounter, TheKeeperOnceTheAccountIsClosed) {
   session.player.Bottles = 0xFFF;
   const VirtualScreen s = Show(VisitKeeper);
   ExpectCentered(s, 4, 7, "The kettle is already on when you come in.  He heard you on the path.");
-  ExpectCentered(s, 5, 3, "\"The account's closed,\" he says.  \"I felt it go.  Like a tide turning.\"");
+  ExpectCentered(s, 5, 3,
+                 "\"The account's closed,\" he says.  \"I felt it go.  Like a tide turning.\"");
   ExpectCentered(s, 11, 8, "(some evenings are just evenings now.  that was the whole point.)");
 }
 
@@ -72,7 +77,8 @@ TEST_F(Encounter, TheKeepersTeaAndWeatherAndHisThanksForTheLight) {
   SetStory(p, kKeeperMet);
   p.Bottles = 0x1F;  // five
   VirtualScreen s = Show(VisitKeeper);
-  ExpectCentered(s, 4, 7, "Tea, and weather.  He talks about the wind like an old friend who owes him.");
+  ExpectCentered(s, 4, 7,
+                 "Tea, and weather.  He talks about the wind like an old friend who owes him.");
   ExpectCentered(s, 6, 3, "\"Her hold gives up bottles at low tide.  Letters in them, mostly.\"");
   EXPECT_EQ(s.Text(1, 11, 80), std::string(80, ' '));
   ExpectCentered(s, 13, 8, "(he has never once asked your name.  you notice that now.)");
@@ -90,9 +96,11 @@ TEST_F(Encounter, TheKeeperNoticesSixToElevenBottles) {
   for (const uint16_t bottles : {0x3F, 0x7FF}) {  // six, eleven
     session.player.Bottles = bottles;
     const VirtualScreen s = Show(VisitKeeper);
-    ExpectCentered(s, 4, 7, "He sees the bottles before he sees you.  His face does something complicated.");
+    ExpectCentered(s, 4, 7,
+                   "He sees the bottles before he sees you.  His face does something complicated.");
     ExpectCentered(s, 7, 3, "\"There are twelve.  The twelfth matters most.  It always did.\"");
-    ExpectCentered(s, 12, 8, "(the beam sweeps the water once.  somewhere out there, something answers.)");
+    ExpectCentered(s, 12, 8,
+                   "(the beam sweeps the water once.  somewhere out there, something answers.)");
   }
 }
 
@@ -103,10 +111,12 @@ TEST_F(Encounter, BubblesFoundOnceByTheBlessingThenAlwaysThere) {
   p.Charm = 3;
   VirtualScreen s = Show(VisitWarmPool);
   ExpectHeading(s, 15, "THE WARM POOL");
-  ExpectCentered(s, 4, 7, "The pool is warm as a held hand.  Steam lifts off it in the morning cold.");
+  ExpectCentered(s, 4, 7,
+                 "The pool is warm as a held hand.  Steam lifts off it in the morning cold.");
   ExpectCentered(s, 8, 3, "It is Bubbles.");
   ExpectCentered(s, 14, 13, "BUBBLES scouts for you now.  Underwater things.  He has opinions.");
-  ExpectCentered(s, 16, 8, "(there were five doubloons at the bottom of the pool.  he was keeping them.)");
+  ExpectCentered(s, 16, 8,
+                 "(there were five doubloons at the bottom of the pool.  he was keeping them.)");
   ExpectCentered(s, 19, 8, "- press any key -");
   EXPECT_EQ(Music().back(), TuneSplash);
   TIslandPlayer stored = StoredPlayers()[0];
@@ -131,7 +141,8 @@ TEST_F(Encounter, TheGoldfishInHisBagNeverHasTheReunion) {
   EXPECT_EQ(s.Text(1, 11, 80), std::string(80, ' '));
   AddPocket(p, kGrandBowl);
   s = Show(VisitWarmPool);
-  ExpectCentered(s, 11, 13, "He has inspected the grand bowl at your camp.  He approves.  Grudgingly.");
+  ExpectCentered(s, 11, 13,
+                 "He has inspected the grand bowl at your camp.  He approves.  Grudgingly.");
   EXPECT_FALSE(HasStory(p, kBubblesFound));
   EXPECT_EQ(p.Charm, 0);
 }
@@ -158,7 +169,8 @@ TEST_F(Encounter, TheWreckIsNamedOnceWithItsSalt) {
   // Low tide on 4 September, slack the next day.
   s = Show(VisitWreck);
   ExpectCentered(s, 5, 7, "Somebody's whole bad decision, and beautiful.");
-  ExpectCentered(s, 7, 11, "Low water.  The hold is reachable.  Bring nerve; it's dark down there.");
+  ExpectCentered(s, 7, 11,
+                 "Low water.  The hold is reachable.  Bring nerve; it's dark down there.");
   PushDays(1);
   s = Show(VisitWreck);
   ExpectCentered(s, 7, 11, "The hold is under water at this tide.  Come back at LOW.");

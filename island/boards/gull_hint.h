@@ -1,12 +1,11 @@
 #pragma once
-// What the gulls tell a caller who is stuck: the next thing to do, by their progress.
+// What the gulls say to a stuck caller: the next thing the island wants of them.
 #include <string>
 
 #include "island/session.h"
 
 namespace island {
 
-// "kraa: " and the hint in double quotes.
 std::string GullHint(const TSession& s);
 
 }  // namespace island
