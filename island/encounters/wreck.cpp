@@ -27,7 +27,7 @@ constexpr TSceneLine kNameplate[] = {
     {14, kNarration, "three hundred years ago, and did not come back."},
     {16, 11, "ROYAL JAMES ISLAND.  The chart never had a name for it.  You do."},
     {18, kAside, "(the island has always collected people.  the show was never"},
-    {19, kAside, " the first to winter here.  it just brought the best lights.)"},
+    {19, kAside, "the first to winter here.  it just brought the best lights.)"},
 };
 
 constexpr TSceneLine kWreckAgain[] = {
