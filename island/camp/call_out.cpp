@@ -5,8 +5,8 @@
 #include "common/text.h"
 #include "island/camp/camp.h"
 #include "island/encounters/encounters.h"
-#include "island/encounters/three_poems.h"
 #include "island/files/player_rules.h"
+#include "island/keepsakes/keepsakes.h"
 #include "island/map/walk_screen.h"
 #include "island/screen/island_kit.h"
 #include "island/screen/tunes.h"
@@ -29,7 +29,7 @@ void CallOut(TSession& s) {
   const std::string word = common::UpperAscii(InputLine(kit, 32, 19, kWordLength, kLetters));
   if (word == "LIZARD") {
     ShowPicklesLastWord(s);
-    if (ThreePoemsComplete(s)) ShowPoemTrilogy(s);
+    if (PoemsOfThreeSeasons(s)) ShowPoemTrilogy(s);
     DrawWalkScreen(s);
   } else if (word == "GULLS" || word == "GULL") {
     AnswerGulls(s);

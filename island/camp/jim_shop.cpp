@@ -15,8 +15,8 @@
 #include "island/legacy/legacy_record.h"
 #include "island/legacy/legacy_store.h"
 #include "island/screen/island_kit.h"
-#include "island/screen/scene.h"
 #include "island/screen/status_bar.h"
+#include "island/screen/sun_heading.h"
 #include "island/screen/tunes.h"
 
 namespace island {
@@ -50,7 +50,7 @@ void DrawShop(TSession& s) {
   doorkit::Kit& kit = s.kit;
   const TIslandPlayer& p = s.player;
   kit.KitClearScreen();
-  DrawHeading(kit, 1, 15, "ONE-EYED JIM, ON HIS PILING");
+  DrawSunHeading(kit, 1, "ONE-EYED JIM, ON HIS PILING");
   common::WriteCentered(kit, 2, 8,
                         "a gull of terrible reputation and excellent inventory  -  your purse: " +
                             std::to_string(p.Doubloons));

@@ -7,8 +7,8 @@
 #include "island/files/player_rules.h"
 #include "island/files/record_names.h"
 #include "island/screen/island_kit.h"
-#include "island/screen/scene.h"
 #include "island/screen/status_bar.h"
+#include "island/screen/sun_heading.h"
 #include "island/screen/tunes.h"
 #include "island/shell/calendar.h"
 
@@ -44,7 +44,7 @@ constexpr TComfort kComforts[] = {
 void DrawLeanTo(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
-  DrawHeading(kit, 1, 15, "YOUR CAMP, THE STRAND");
+  DrawSunHeading(kit, 1, "YOUR CAMP, THE STRAND");
   common::WriteCentered(kit, 2, 8, "not numbers.  THINGS.  in a place that is yours.");
   common::WriteAt(kit, 6, 4, 14, "THE LEAN-TO");
   const std::vector<TComfortLine> comforts = CampComforts(s.player);

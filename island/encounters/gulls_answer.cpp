@@ -6,6 +6,7 @@
 #include "island/screen/island_kit.h"
 #include "island/screen/scene.h"
 #include "island/screen/status_bar.h"
+#include "island/screen/sun_heading.h"
 
 namespace island {
 
@@ -35,7 +36,7 @@ constexpr TSceneLine kGullsSpeak[] = {
 void AnswerGulls(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
-  DrawHeading(kit, 1, 15, "WHAT THE GULLS KNOW");
+  DrawSunHeading(kit, 1, "WHAT THE GULLS KNOW");
   WriteSceneLines(kit, kGullsSpeak);
   DrawStatusBar(s);
   PressAnyKey(kit, 21);

@@ -8,6 +8,7 @@
 #include "island/screen/island_kit.h"
 #include "island/screen/scene.h"
 #include "island/screen/status_bar.h"
+#include "island/screen/sun_heading.h"
 
 namespace island {
 
@@ -81,7 +82,7 @@ void VisitKeeper(TSession& s) {
   doorkit::Kit& kit = s.kit;
   TIslandPlayer& p = s.player;
   kit.KitClearScreen();
-  DrawHeading(kit, 1, 15, "THE KEEPER");
+  DrawSunHeading(kit, 1, "THE KEEPER");
   const int bottles = BottleCount(p);
   std::vector<TSceneLine> lines;
   if (!HasStory(p, kKeeperMet)) {

@@ -8,6 +8,7 @@
 #include "island/screen/island_kit.h"
 #include "island/screen/scene.h"
 #include "island/screen/status_bar.h"
+#include "island/screen/sun_heading.h"
 #include "island/screen/tunes.h"
 
 namespace island {
@@ -56,7 +57,7 @@ constexpr const char* kWholePoem[] = {
 void ShowPicklesLastWord(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
-  DrawHeading(kit, 1, 10, "THE PICKLE'S LAST WORD");
+  DrawSunHeading(kit, 1, "THE PICKLE'S LAST WORD", 10);
   WriteSceneLines(kit, kLetter);
   common::WriteAt(kit, 66, 19, 10, "- Pickle");
   DrawStatusBar(s);
@@ -71,7 +72,7 @@ void ShowPicklesLastWord(TSession& s) {
 void ShowPoemTrilogy(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
-  DrawHeading(kit, 1, 13, "THE LIZARD AND THE PICKLE");
+  DrawSunHeading(kit, 1, "THE LIZARD AND THE PICKLE", 13);
   common::WriteCentered(kit, 2, 8,
                         "You have completed the love-poem trilogy of the Lizard and the Pickle.");
   common::WriteCentered(kit, 3, 8, "(the whole poem, at last)");

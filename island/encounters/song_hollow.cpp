@@ -9,6 +9,7 @@
 #include "island/screen/island_kit.h"
 #include "island/screen/scene.h"
 #include "island/screen/status_bar.h"
+#include "island/screen/sun_heading.h"
 #include "island/screen/tunes.h"
 #include "island/shell/calendar.h"
 
@@ -45,7 +46,7 @@ void VisitSongHollow(TSession& s) {
   doorkit::Kit& kit = s.kit;
   TIslandPlayer& p = s.player;
   kit.KitClearScreen();
-  DrawHeading(kit, 1, 15, "SONG HOLLOW");
+  DrawSunHeading(kit, 1, "SONG HOLLOW");
   if (!HasStory(p, kSongHollowVisited)) {
     SetStory(p, kSongHollowVisited);
     WriteSceneLines(kit, kFirstVisit);

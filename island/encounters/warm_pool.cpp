@@ -7,6 +7,7 @@
 #include "island/screen/island_kit.h"
 #include "island/screen/scene.h"
 #include "island/screen/status_bar.h"
+#include "island/screen/sun_heading.h"
 #include "island/screen/tunes.h"
 
 namespace island {
@@ -56,7 +57,7 @@ void VisitWarmPool(TSession& s) {
   doorkit::Kit& kit = s.kit;
   TIslandPlayer& p = s.player;
   kit.KitClearScreen();
-  DrawHeading(kit, 1, 15, "THE WARM POOL");
+  DrawSunHeading(kit, 1, "THE WARM POOL");
   std::vector<TSceneLine> lines;
   if (HasPocket(p, kBubblesBlessing) && !HasStory(p, kBubblesFound)) {
     SetStory(p, kBubblesFound);

@@ -8,6 +8,7 @@
 #include "island/screen/island_kit.h"
 #include "island/screen/scene.h"
 #include "island/screen/status_bar.h"
+#include "island/screen/sun_heading.h"
 #include "island/screen/tunes.h"
 #include "island/shell/calendar.h"
 
@@ -41,7 +42,7 @@ void VisitWreck(TSession& s) {
   doorkit::Kit& kit = s.kit;
   TIslandPlayer& p = s.player;
   kit.KitClearScreen();
-  DrawHeading(kit, 1, 15, "THE WRECK");
+  DrawSunHeading(kit, 1, "THE WRECK");
   if (!HasStory(p, kNameplateRead)) {
     SetStory(p, kNameplateRead);
     PlayTune(s, TuneShipBell);

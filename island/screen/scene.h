@@ -1,8 +1,7 @@
 #pragma once
-// The pieces a full-screen island scene is made of: the heading between two sun characters and
-// lines of narration centred on given rows.
+// The lines a full-screen island scene is made of, centred on given rows (its heading is
+// DrawSunHeading's).
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "doorkit/kit.h"
@@ -20,10 +19,6 @@ struct TSceneLine {
   std::string_view Text;
 };
 
-// The character 15, a blank, the text, a blank and the character 15.
-std::string HeadingText(std::string_view text);
-// The heading centred on the row.
-void DrawHeading(doorkit::Kit& kit, int row, int colour, std::string_view text);
 // Each line centred on its row in its colour.
 void WriteSceneLines(doorkit::Kit& kit, std::span<const TSceneLine> lines);
 
