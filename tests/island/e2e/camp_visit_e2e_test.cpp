@@ -45,6 +45,23 @@ bool Until(testsupport::DoorRunner& door, std::string_view text) {
   return seen;
 }
 
+// Back on the map from a scene, the walk drops keys typed before it was ready for them: call
+// out (again, should the first Y be dropped; a second one is only a word called) and wait
+// for the answer, so the keys after it are read.
+void MapReady(testsupport::DoorRunner& door) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    door.Send("y");
+    if (door.ReadUntilText("You call out into the wind:", 3s)) break;
+  }
+  door.Send("\r");
+  EXPECT_TRUE(door.ReadUntil(
+      [](const testsupport::VirtualScreen& s) {
+        return !s.Contains("You call out into the wind:");
+      },
+      15s))
+      << door.Screen().Dump();
+}
+
 TEST(CampVisit, ShopAtJimsSleepAtCampAndWakeTheNextDay) {
   // Marina, at home on THE STRAND beside her camp (its first walk and milestone behind her),
   // with 30 doubloons.
@@ -74,6 +91,7 @@ TEST(CampVisit, ShopAtJimsSleepAtCampAndWakeTheNextDay) {
   ASSERT_TRUE(Until(door, "yours already"));
   door.Send("x");
   ASSERT_TRUE(Until(door, "[Y] call out"));
+  MapReady(door);
   door.Send("dsdddds");  // back down the beach to 18,7
   ASSERT_TRUE(door.ReadUntil(
       [](const testsupport::VirtualScreen& s) {
