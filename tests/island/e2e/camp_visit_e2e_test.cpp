@@ -126,6 +126,7 @@ TEST(CampVisit, ShopAtJimsSleepAtCampAndWakeTheNextDay) {
   next.Send(" ");
   ASSERT_TRUE(Until(next, "You wake at camp to a different sea."));
   ASSERT_TRUE(Until(next, "You slept at camp through a tide change.  +1 SALT."));
+  ASSERT_TRUE(Until(next, "- press any key -"));  // keys before the prompt are dropped
   next.Send(" ");
   ASSERT_TRUE(Until(next, "THE STRAND"));
   next.Send("q");
