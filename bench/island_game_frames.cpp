@@ -1,6 +1,7 @@
 // Bytes on the wire per animation frame of the six island booth games: each game is played
 // through by a scripted caller on a recording connection, and the bytes written between two
-// pauses of a frame's length are that frame's cost.
+// pauses of a frame's length are that frame's cost, set against the lean encoding of the cells
+// the frame changed on the caller's screen.
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -11,10 +12,12 @@
 #include <vector>
 
 #include "bench/bench_kit.h"
+#include "bench/lean_encoding.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
 #include "island/games/games.h"
 #include "island/session.h"
+#include "tests/support/virtual_screen.h"
 
 namespace {
 
@@ -83,16 +86,46 @@ struct TFrameKind {
   std::vector<int64_t> ms;  // the pause lengths that pace it
 };
 
+// The caller's screen at each pause, as the bytes before it left it.
+std::vector<bench::TScreenCells> ScreensAtPauses(const PauseClock& clock, const Recorder& rec) {
+  std::vector<bench::TScreenCells> screens;
+  testsupport::VirtualScreen screen;
+  size_t fed = 0;
+  for (const TPause& pause : clock.pauses) {
+    screen.Feed(std::string_view(rec.bytes_).substr(fed, pause.output - fed));
+    fed = pause.output;
+    bench::TScreenCells cells;
+    for (int r = 1; r <= bench::TScreenCells::kRows; ++r) {
+      for (int c = 1; c <= bench::TScreenCells::kColumns; ++c) {
+        const int ch = screen.Cp437At(c, r);
+        cells.At(c, r) = {static_cast<uint8_t>(ch < 0 ? '?' : ch),
+                          static_cast<uint8_t>(screen.Attr(c, r))};
+      }
+    }
+    cells.column = screen.CursorCol();
+    cells.row = screen.CursorRow();
+    cells.pen = screen.PenAttr();
+    screens.push_back(cells);
+  }
+  return screens;
+}
+
 void Report(const char* game, const PauseClock& clock, const Recorder& rec,
             const std::vector<TFrameKind>& kinds) {
   std::printf("%s: %zu bytes for the whole game\n", game, rec.bytes_.size());
+  const std::vector<bench::TScreenCells> screens = ScreensAtPauses(clock, rec);
   for (const TFrameKind& kind : kinds) {
     std::vector<size_t> frames;
+    size_t lean = 0, over = 0;
     for (size_t i = 1; i < clock.pauses.size(); ++i) {
       const TPause& a = clock.pauses[i - 1];
       const TPause& b = clock.pauses[i];
       const bool paced = std::find(kind.ms.begin(), kind.ms.end(), b.ms) != kind.ms.end();
-      if (paced && a.ms == b.ms) frames.push_back(b.output - a.output);
+      if (!paced || a.ms != b.ms) continue;
+      frames.push_back(b.output - a.output);
+      const auto frameLean = static_cast<size_t>(bench::LeanBytes(screens[i - 1], screens[i]));
+      lean += frameLean;
+      over += frames.back() > frameLean;
     }
     if (frames.empty()) {
       std::printf("  %-24s no frames\n", kind.name);
@@ -100,10 +133,13 @@ void Report(const char* game, const PauseClock& clock, const Recorder& rec,
     }
     size_t total = 0;
     for (size_t f : frames) total += f;
-    std::printf("  %-24s %4zu frames  min %3zu  mean %5.1f  max %3zu bytes\n", kind.name,
-                frames.size(), *std::min_element(frames.begin(), frames.end()),
-                static_cast<double>(total) / static_cast<double>(frames.size()),
-                *std::max_element(frames.begin(), frames.end()));
+    const auto n = static_cast<double>(frames.size());
+    std::printf(
+        "  %-24s %4zu frames  min %3zu  mean %5.1f  max %3zu bytes;  lean of the changed cells "
+        "mean %5.1f, %zu frames over it\n",
+        kind.name, frames.size(), *std::min_element(frames.begin(), frames.end()),
+        static_cast<double>(total) / n, *std::max_element(frames.begin(), frames.end()),
+        static_cast<double>(lean) / n, over);
   }
 }
 

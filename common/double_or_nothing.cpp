@@ -68,6 +68,8 @@ char SpinnerGlyph(int frame) {
 int OfferDoubleOrNothing(doorkit::Kit& kit, Random& random, bool musicOn, const TCoinOffer& offer,
                          uint8_t& coinFlips, uint8_t& nerve, int score) {
   if (score <= 0) return score;
+  // Before the question shows: a key the caller presses once they see it is their answer.
+  if (offer.DrainFirst) DrainKeys(kit);
   for (int row = 17; row <= 22; ++row) {
     WriteAt(kit, offer.ClearColumn, row, 0,
             std::string(static_cast<size_t>(offer.ClearWidth), ' '));
@@ -75,7 +77,6 @@ int OfferDoubleOrNothing(doorkit::Kit& kit, Random& random, bool musicOn, const 
   WriteAt(kit, kTextColumn, kLandingRow, 6, offer.Landing);
   WriteAt(kit, kTextColumn, kQuestionRow, 14,
           WithNumber("DOUBLE OR NOTHING on your %d?  [Y] flip  [N] keep", score));
-  if (offer.DrainFirst) DrainKeys(kit);
   if (!AnswerIsYes(kit)) {
     BlankAnswerRow(kit);
     WriteAt(kit, kTextColumn, kQuestionRow, 8,

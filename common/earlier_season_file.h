@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "common/name_match.h"
 
 namespace common {
 
@@ -26,6 +30,33 @@ void ReadWholeRecords(const std::filesystem::path& path, size_t recordSize, int6
       return;
     if (!each(std::span<const uint8_t>(record))) return;
   }
+}
+
+// The first record whose decoded Name matches name (NamesMatch), if any.
+template <typename Decode>
+auto FindRecordByName(const std::filesystem::path& path, size_t recordSize, std::string_view name,
+                      Decode decode)
+    -> std::optional<decltype(decode(std::span<const uint8_t>()))> {
+  std::optional<decltype(decode(std::span<const uint8_t>()))> found;
+  ReadWholeRecords(path, recordSize, INT64_MAX, [&](std::span<const uint8_t> record) {
+    auto decoded = decode(record);
+    if (!NamesMatch(name, decoded.Name)) return true;
+    found = std::move(decoded);
+    return false;
+  });
+  return found;
+}
+
+// The first max records, decoded.
+template <typename Decode>
+auto ReadFirstRecords(const std::filesystem::path& path, size_t recordSize, int max, Decode decode)
+    -> std::vector<decltype(decode(std::span<const uint8_t>()))> {
+  std::vector<decltype(decode(std::span<const uint8_t>()))> records;
+  ReadWholeRecords(path, recordSize, max, [&](std::span<const uint8_t> record) {
+    records.push_back(decode(record));
+    return true;
+  });
+  return records;
 }
 
 }  // namespace common

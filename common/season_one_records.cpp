@@ -109,25 +109,11 @@ TMidwayHero DecodeMidwayHero(std::span<const uint8_t> bytes) {
 
 std::optional<TMidwayPlayer> FindMidwayPlayer(const std::filesystem::path& dir,
                                               std::string_view name) {
-  std::optional<TMidwayPlayer> found;
-  ReadWholeRecords(dir / kMidwayPlayerFile, kMidwayPlayerSize, INT64_MAX,
-                   [&](std::span<const uint8_t> record) {
-                     TMidwayPlayer player = DecodeMidwayPlayer(record);
-                     if (!NamesMatch(name, player.Name)) return true;
-                     found = std::move(player);
-                     return false;
-                   });
-  return found;
+  return FindRecordByName(dir / kMidwayPlayerFile, kMidwayPlayerSize, name, DecodeMidwayPlayer);
 }
 
 std::vector<TMidwayHero> ReadMidwayHeroes(const std::filesystem::path& dir, int max) {
-  std::vector<TMidwayHero> heroes;
-  ReadWholeRecords(dir / kMidwayHeroFile, kMidwayHeroSize, max,
-                   [&](std::span<const uint8_t> record) {
-                     heroes.push_back(DecodeMidwayHero(record));
-                     return true;
-                   });
-  return heroes;
+  return ReadFirstRecords(dir / kMidwayHeroFile, kMidwayHeroSize, max, DecodeMidwayHero);
 }
 
 }  // namespace common

@@ -124,25 +124,11 @@ TBacklotPlayer DecodeBacklotPlayer(std::span<const uint8_t> bytes) {
 
 std::optional<TBacklotPlayer> FindBacklotPlayer(const std::filesystem::path& dir,
                                                 std::string_view name) {
-  std::optional<TBacklotPlayer> found;
-  ReadWholeRecords(dir / kBacklotPlayerFile, kBacklotPlayerSize, INT64_MAX,
-                   [&](std::span<const uint8_t> record) {
-                     TBacklotPlayer player = DecodeBacklotPlayer(record);
-                     if (!NamesMatch(name, player.Name)) return true;
-                     found = std::move(player);
-                     return false;
-                   });
-  return found;
+  return FindRecordByName(dir / kBacklotPlayerFile, kBacklotPlayerSize, name, DecodeBacklotPlayer);
 }
 
 std::vector<TBacklotHero> ReadBacklotHeroes(const std::filesystem::path& dir, int max) {
-  std::vector<TBacklotHero> heroes;
-  ReadWholeRecords(dir / kBacklotHeroFile, kBacklotHeroSize, max,
-                   [&](std::span<const uint8_t> record) {
-                     heroes.push_back(DecodeMidwayHero(record));
-                     return true;
-                   });
-  return heroes;
+  return ReadFirstRecords(dir / kBacklotHeroFile, kBacklotHeroSize, max, DecodeMidwayHero);
 }
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/date_stamp.h"
+#include "common/hero_rows.h"
 #include "common/name_match.h"
 #include "common/record_io.h"
 #include "common/season_file.h"
@@ -21,20 +22,11 @@ common::TSeasonFile HeroFile(const std::filesystem::path& dir) {
   return {HeroFilePath(dir), LockPath(dir), "", kHeroRecordSize};
 }
 
-// A completed caller's row: the trimmed name, the ending, the day of the win.
-TMidwayHero HeroOf(const TMidwayPlayer& player, int32_t completedOn) {
-  TMidwayHero hero;
-  hero.Name = std::string(common::CutName(common::Trim(player.Name)));
-  hero.Ending = player.Ending;
-  hero.CompletedOn = completedOn;
-  return hero;
-}
-
 }  // namespace
 
 bool AddHero(const std::filesystem::path& dir, const common::LockGuard& held,
              const TMidwayHero& hero) {
-  return common::FindOrAddRecord(HeroFile(dir), held, hero.Name, EncodeHero(hero)).Added;
+  return common::AddHeroRow(HeroFile(dir), held, hero);
 }
 
 bool AddHero(const std::filesystem::path& dir, doorkit::Clock& clock, std::string_view name,
@@ -52,15 +44,12 @@ void SaveWinner(TSession& session) {
   const TMidwayPlayer& player = session.player;
   const common::LockGuard lock(LockPath(session.dir), session.kit.GetClock());
   WritePlayer(session.dir, lock, session.PlayerSlot, player);
-  AddHero(session.dir, lock, HeroOf(player, player.CompletedOn));
+  AddHero(session.dir, lock, common::HeroRow(player.Name, player.Ending, player.CompletedOn));
 }
 
 void RestoreHeroRow(const std::filesystem::path& dir, doorkit::Clock& clock,
                     const TMidwayPlayer& player) {
-  const int32_t completedOn =
-      player.CompletedOn > 0 ? player.CompletedOn : common::TodayStamp(clock);
-  const common::LockGuard lock(LockPath(dir), clock);
-  AddHero(dir, lock, HeroOf(player, completedOn));
+  common::RestoreHeroRow(HeroFile(dir), clock, player.Name, player.Ending, player.CompletedOn);
 }
 
 int ReadHeroes(const std::filesystem::path& dir, doorkit::Clock& clock,

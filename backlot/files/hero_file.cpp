@@ -4,6 +4,7 @@
 
 #include "backlot/files/player_file.h"
 #include "common/date_stamp.h"
+#include "common/hero_rows.h"
 #include "common/name_match.h"
 #include "common/season_file.h"
 
@@ -32,6 +33,21 @@ void AppendBacklotHero(const std::filesystem::path& dir, doorkit::Clock& clock,
 
 void AppendBacklotHero(TSession& s, std::string_view name, int ending) {
   AppendBacklotHero(s.dir, s.kit.GetClock(), name, ending);
+}
+
+void SaveBacklotWinner(TSession& s) {
+  if (s.PlayerSlot < 0) return;
+  const TBacklotPlayer& p = s.player;
+  const common::TSeasonFile heroes = HeroFile(s.dir);
+  const common::LockGuard lock(heroes.LockPath, s.kit.GetClock(), heroes.LockContent);
+  WriteBacklotPlayer(s.dir, lock, s.PlayerSlot, p);
+  common::AddHeroRow(heroes, lock, common::HeroRow(p.Name, p.Ending, p.CompletedOn));
+}
+
+void RestoreBacklotHeroRow(TSession& s) {
+  if (s.PlayerSlot < 0) return;
+  const TBacklotPlayer& p = s.player;
+  common::RestoreHeroRow(HeroFile(s.dir), s.kit.GetClock(), p.Name, p.Ending, p.CompletedOn);
 }
 
 std::vector<TBacklotHero> ReadBacklotHeroes(const std::filesystem::path& dir,

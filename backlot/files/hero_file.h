@@ -20,6 +20,11 @@ std::filesystem::path HeroFilePath(const std::filesystem::path& dir);
 void AppendBacklotHero(const std::filesystem::path& dir, doorkit::Clock& clock,
                        std::string_view name, int ending);
 void AppendBacklotHero(TSession& s, std::string_view name, int ending);
+// A won Closing Night, in one locked step: the record written at PlayerSlot and the hero row
+// (trimmed name, Ending, CompletedOn) added unless listed. Nothing in tour mode.
+void SaveBacklotWinner(TSession& s);
+// Under the lock: a finished caller's row added unless listed (a win whose append was lost).
+void RestoreBacklotHeroRow(TSession& s);
 // Under the lock (the boards): the first 200 records; none when the file does not exist.
 std::vector<TBacklotHero> ReadBacklotHeroes(const std::filesystem::path& dir,
                                             doorkit::Clock& clock);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backlot/files/hero_file.h"
 #include "common/date_stamp.h"
 #include "common/name_match.h"
 #include "common/player_rules.h"
@@ -58,6 +59,11 @@ void WriteBacklotPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
   common::WriteRecordAt(PlayerFile(dir), clock, slot, EncodePlayer(player));
 }
 
+void WriteBacklotPlayer(const std::filesystem::path& dir, const common::LockGuard& held,
+                        int32_t slot, const TBacklotPlayer& player) {
+  common::WriteRecordAt(PlayerFile(dir), held, slot, EncodePlayer(player));
+}
+
 std::vector<TBacklotPlayer> ReadBacklotPlayers(const std::filesystem::path& dir,
                                                doorkit::Clock& clock) {
   std::vector<TBacklotPlayer> players;
@@ -74,6 +80,7 @@ void LoadBacklotPlayer(TSession& s, std::string_view name) {
   s.player = TBacklotPlayer{};
   s.PlayerSlot = FindOrAddBacklotPlayer(s.dir, clock, name, s.player);
   if (RollNight(s.player, common::TodayStamp(clock))) SaveBacklotPlayer(s);
+  if (s.player.SeasonComplete != 0) RestoreBacklotHeroRow(s);
 }
 
 void SaveBacklotPlayer(TSession& s) {

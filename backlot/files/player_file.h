@@ -10,6 +10,7 @@
 
 #include "backlot/files/player_record.h"
 #include "backlot/shell/session.h"
+#include "common/lock_file.h"
 #include "doorkit/clock.h"
 
 namespace backlot {
@@ -41,11 +42,15 @@ int32_t FindOrAddBacklotPlayer(const std::filesystem::path& dir, doorkit::Clock&
 // Under the lock: the whole record at slot, which must already be in the file.
 void WriteBacklotPlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,
                         const TBacklotPlayer& player);
+// The same inside a locked step the caller holds.
+void WriteBacklotPlayer(const std::filesystem::path& dir, const common::LockGuard& held,
+                        int32_t slot, const TBacklotPlayer& player);
 // Under the lock (the boards): the first 200 records; none when the file does not exist.
 std::vector<TBacklotPlayer> ReadBacklotPlayers(const std::filesystem::path& dir,
                                                doorkit::Clock& clock);
 
-// Finds or creates the caller's record, sets PlayerSlot, rolls the night over (saved).
+// Finds or creates the caller's record, sets PlayerSlot, rolls the night over (saved); a
+// finished season whose hero row never reached jmb2hero.dat gets its row.
 void LoadBacklotPlayer(TSession& s, std::string_view name);
 // Writes the record at PlayerSlot; nothing when PlayerSlot is negative (tour mode).
 void SaveBacklotPlayer(TSession& s);

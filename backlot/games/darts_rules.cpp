@@ -17,13 +17,13 @@ int SweepPause(Sweep sweep, int frames, int nerve) {
   return nerve + 60;
 }
 
-void StepArrow(int& row, int& direction) {
+void StepArrow(int& row, int& direction, int top, int bottom) {
   row += direction;
-  if (row >= kBottomRow) {
-    row = kBottomRow;
+  if (row >= bottom) {
+    row = bottom;
     direction = -1;
-  } else if (row <= kTopRow) {
-    row = kTopRow;
+  } else if (row <= top) {
+    row = top;
     direction = 1;
   }
 }

@@ -13,8 +13,8 @@ enum class Sweep { Steady = 0, Stutter = 1, Rush = 2 };
 
 // The pause of frame number frames (from 0) under a sweep, NERVE included.
 int SweepPause(Sweep sweep, int frames, int nerve);
-// One frame of the arrow: a row down or up, turning at rows 6 and 18.
-void StepArrow(int& row, int& direction);
+// One frame of the arrow: a row down or up, turning at rows 6 and 18 (or the rows given).
+void StepArrow(int& row, int& direction, int top = kTopRow, int bottom = kBottomRow);
 // Points by the arrow's distance from the bullseye row: 50, 25, 15, 10, then 5.
 int DartPoints(int arrowRow, int bullseyeRow);
 const char* SweepCall(Sweep sweep);  // "STEADY!" ...

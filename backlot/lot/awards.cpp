@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "backlot/files/player_file.h"
 #include "backlot/lot/rules.h"
@@ -14,13 +15,22 @@ namespace backlot {
 
 namespace {
 
+// Each fragment fits inside the page screen's box (columns 9..71) with a blank on either side.
 constexpr std::array<const char*, kLogPages> kFragments = {
-    "\"Day 1. Bought the lot, the wagons and the debts. The sea was calm.\"",
-    "\"The mirrors came with the Proprietor. I never signed for them.\"",
+    "\"Day 1. Bought the lot, the wagons, the debts. Calm sea.\"",
+    "\"The mirrors came with the Proprietor. I never signed.\"",
     "\"Stubs for passage. Three to an island, the old rule says.\"",
     "\"Otto keeps the charts. Otto keeps everything, bless him.\"",
-    "\"When the last light goes out, we sail for the place on no chart.\"",
+    "\"When the last light goes out, we sail for no chart.\"",
 };
+
+constexpr bool FitTheBox() {
+  for (const char* fragment : kFragments) {
+    if (std::string_view(fragment).size() > 61) return false;
+  }
+  return true;
+}
+static_assert(FitTheBox(), "every fragment fits inside the page's box");
 
 }  // namespace
 
@@ -56,6 +66,11 @@ bool AwardLogPage(TSession& s, int page) {
   if ((s.player.LogPages & bit) != 0) return false;
   s.player.LogPages |= bit;
   SaveBacklotPlayer(s);
+  ShowLogPage(s, page);
+  return true;
+}
+
+void ShowLogPage(TSession& s, int page) {
   PlayTune(s, TunePage);
 
   doorkit::Kit& kit = s.kit;
@@ -73,7 +88,6 @@ bool AwardLogPage(TSession& s, int page) {
   }
   DrawEggShelf(s);
   common::PressAnyKey(kit, 20);
-  return true;
 }
 
 }  // namespace backlot

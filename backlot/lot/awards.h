@@ -10,6 +10,8 @@ namespace backlot {
 bool AwardEgg(TSession& s, int egg);
 // Page p (1..5): the same for the log's pages.
 bool AwardLogPage(TSession& s, int page);
+// Page p's screen (its tune, the page, the fragment), for a page already marked and saved.
+void ShowLogPage(TSession& s, int page);
 // The fragment of the log page p carries.
 const char* LogFragment(int page);
 

@@ -60,14 +60,19 @@ bool RollFreeRide(TSession& s) {
   return true;
 }
 
-void PlayBooth(TSession& s, int booth, const BoothGame& game) {
-  if (booth < 1 || booth > 5 || !game) return;
+bool AdmitToBooth(TSession& s, int booth) {
   if (RollFreeRide(s)) {
     ShowFreeRide(s);
-  } else if (!SpendTickets(s, BoothInfo(booth).Tickets)) {
-    ShowOutOfTickets(s);
-    return;
+    return true;
   }
+  if (SpendTickets(s, BoothInfo(booth).Tickets)) return true;
+  ShowOutOfTickets(s);
+  return false;
+}
+
+void PlayBooth(TSession& s, int booth, const BoothGame& game) {
+  if (booth < 1 || booth > 5 || !game) return;
+  if (!AdmitToBooth(s, booth)) return;
   // A game left early still counts, with the score it reached.
   BoothResult(s, booth, game(s));
 }

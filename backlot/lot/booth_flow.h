@@ -8,6 +8,9 @@
 
 namespace backlot {
 
+// The way in to booth 1..6: a free ride (its screen), else the booth's tickets spent, else the
+// ticket-taker's screen and false.
+bool AdmitToBooth(TSession& s, int booth);
 // One visit to booth 1..5 with its game.
 void PlayBooth(TSession& s, int booth, const BoothGame& game);
 // A score from booth 1..5: the win, the coin, the record (saved), the screen, the unlocks.

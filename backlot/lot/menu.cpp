@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "backlot/alley/sideshow.h"
+#include "backlot/closing/closing_night.h"
 #include "backlot/files/player_file.h"
 #include "backlot/lot/booth_flow.h"
 #include "backlot/lot/pockets.h"
@@ -57,7 +59,9 @@ void MenuLoop(TSession& s, const TLotRoutes& routes) {
       continue;
     }
     s.TypedWord.clear();
-    if (key >= '1' && key <= '6') {
+    if (key == '6') {
+      if (s.player.BoothOpen[5] != 0) PlaySideshow(s);
+    } else if (key >= '1' && key <= '6') {
       const int booth = key - '0';
       if (s.player.BoothOpen[booth - 1] == 0) continue;
       if (booth <= 3) {
@@ -67,7 +71,7 @@ void MenuLoop(TSession& s, const TLotRoutes& routes) {
       }
     } else if (key == 'F') {
       if (s.player.ClosingOpen != 0 || s.player.SeasonComplete != 0) {
-        SayNotOpenYet(s, "Closing Night");
+        ClosingNight(s);
       }
     } else if (key == 'H') {
       SayNotOpenYet(s, "The high-score board");

@@ -24,8 +24,6 @@ constexpr std::array<const char*, kKeepsakeCount> kKeepsakeNames = {
 };
 constexpr int kKeepsakeLines = 8;
 
-std::string Titled(const char* title) { return Glyph(15) + " " + title + " " + Glyph(15); }
-
 }  // namespace
 
 const char* KeepsakeName(int bit) { return kKeepsakeNames.at(static_cast<size_t>(bit)); }

@@ -65,6 +65,10 @@ void BoothHeader(TSession& s, std::string_view title) {
 
 void PlayTune(TSession& s, const char* tune) { common::PlayTune(s.kit, s.MusicOn, tune); }
 
+std::string Titled(std::string_view title) {
+  return common::Glyph(15) + " " + std::string(title) + " " + common::Glyph(15);
+}
+
 void ClearCells(TSession& s, int column, int row, int count) {
   common::WriteAt(s.kit, column, row, 0, std::string(static_cast<size_t>(count), ' '));
 }

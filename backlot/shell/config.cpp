@@ -36,13 +36,8 @@ TConfig LoadBacklotConfig(const std::filesystem::path& dir) {
 }
 
 int32_t DrawHouseTotal(const TConfig& config, common::Random& random) {
-  // The span can exceed 31 bits (HOUSEMIN very negative, HOUSEMAX very large): draw 32 bits.
-  const int64_t low = config.HouseMin;
-  const int64_t span = int64_t{config.HouseMax} - low + 1;
-  if (span <= 1) return config.HouseMin;
-  if (span <= INT32_MAX) return static_cast<int32_t>(low + random.Below(static_cast<int>(span)));
-  const int64_t bits = (int64_t{random.Below(1 << 16)} << 16) | random.Below(1 << 16);
-  return static_cast<int32_t>(low + bits % span);
+  // Between draws over the whole 32-bit range without overflow; an upside-down range is MIN.
+  return random.Between(config.HouseMin, config.HouseMax);
 }
 
 }  // namespace backlot

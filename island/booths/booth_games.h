@@ -6,12 +6,8 @@ namespace island {
 
 using TBoothGame = int (*)(TSession&);
 
-// The game of booth 1..6 (nullptr for any other number).
+// The game of booth 1..6 (nullptr for any other number). Alone in its file, so a test program
+// can put its own games in the booths at link time.
 TBoothGame BoothGameOf(int booth);
-
-// Until a booth's own game is built: its header, then one key scores (0-9 tens of points,
-// W the booth's winning mark, Q or anything else nothing).
-int StandInGame(TSession& s, int booth);
-int StandInScore(int booth, int key);
 
 }  // namespace island

@@ -50,8 +50,6 @@ void OnRoost(TSession& s) { NotOpenYet(s, "The gull's roost is not open yet."); 
 void OnTroupeStory(TSession& s) { NotOpenYet(s, "The troupe's stories are not open yet."); }
 void OnWagons(TSession& s) { NotOpenYet(s, "The wagons are not open yet."); }
 
-void OnHelpKey(TSession& s) { NotOpenYet(s, "How it works: not open yet."); }
-void OnBoardsKey(TSession& s) { NotOpenYet(s, "The high-score boards are not open yet."); }
 void OnJournalKey(TSession& s) { ShowJournal(s); }
 void OnPocketsKey(TSession& s) { ShowPockets(s); }
 void OnCallOutKey(TSession& s) { NotOpenYet(s, "Calling out is not open yet."); }

@@ -6,6 +6,7 @@
 #include "island/booths/milestones.h"
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
+#include "island/keepsakes/keepsakes.h"
 #include "island/legacy/legacy_screens.h"
 #include "island/legacy/legacy_store.h"
 #include "island/screen/island_kit.h"
@@ -38,6 +39,7 @@ void DayStart(TSession& s) {
     DrawStatusBar(s);
     PressAnyKey(kit, 14);
   }
+  MainlandMail(s);
   std::string giver;
   if (!HasPocket(s.player, kCastawaysCache) && DaysAshore(s) <= kCacheDays && TakeCache(s, giver)) {
     AddPocket(s.player, kCastawaysCache);

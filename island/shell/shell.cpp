@@ -1,13 +1,18 @@
 #include "island/shell/shell.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "common/season_start.h"
+#include "common/season_two_records.h"
+#include "island/boards/arrival_scene.h"
 #include "island/files/hero_file.h"
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
+#include "island/keepsakes/keepsakes.h"
 #include "island/map/walk.h"
 #include "island/shell/calendar.h"
 #include "island/shell/day_start.h"
@@ -85,7 +90,15 @@ void Visit(TSession& s) {
   }
   s.MusicOn = s.config.MusicAllowed && s.player.MusicPref == 1;
   ShowTitle(s);
-  if (!s.TourMode) DayStart(s);
+  std::error_code noFile;
+  const bool seasonTwoFile = std::filesystem::exists(s.dir / common::kBacklotPlayerFile, noFile);
+  if (!s.TourMode) {
+    if (!HasStory(s.player, kArrived)) {
+      ArrivalKeepsakes(s, seasonTwoFile);
+      ShowArrival(s);
+    }
+    DayStart(s);
+  }
   WalkIsland(s);
   IslandGoodbye(s);
 }

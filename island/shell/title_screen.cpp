@@ -38,8 +38,9 @@ void DrawIsland(doorkit::Kit& kit) {
 void ShowTitle(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
-  for (const Gull& gull : kGulls) common::WriteAt(kit, gull.column, gull.row, gull.colour, "v");
   common::WriteCentered(kit, 2, 6, "J  A  M  B  O  R  E  E");
+  // After the title: the gull at 31,2 flies in the gap between its J and A, not under it.
+  for (const Gull& gull : kGulls) common::WriteAt(kit, gull.column, gull.row, gull.colour, "v");
   common::WriteCentered(kit, 3, 11, "-- SEASON THREE: THE ISLAND --");
   common::WriteAt(kit, 15, 4, 8, common::Repeat(196, 50));
   DrawIsland(kit);

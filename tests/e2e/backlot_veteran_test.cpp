@@ -44,8 +44,9 @@ TEST(BacklotVeteran, FirstNightKeepsakesOnceASkeeBallGameAndTheRecord) {
     EXPECT_EQ(keepsakes.Fg(10, 6), 12);
     EXPECT_EQ(keepsakes.Text(10, 10, 46), "A veteran's welcome: +5 tickets, tonight only.");
     door.Send("k");
+    // The status line may arrive after the prompt: wait for the count itself.
     ASSERT_TRUE(door.ReadUntilText("Your pleasure, after hours?"));
-    EXPECT_TRUE(door.Screen().Contains("tickets: 13"));
+    ASSERT_TRUE(door.ReadUntilText("tickets: 13")) << door.Screen().Dump();
     // Skee Ball: both meters locked at their first frame (a gutter), the next roll, then Q.
     door.Send("1  ");
     ASSERT_TRUE(door.ReadUntilText("- press any key for the next roll -")) << door.Screen().Dump();
@@ -53,8 +54,9 @@ TEST(BacklotVeteran, FirstNightKeepsakesOnceASkeeBallGameAndTheRecord) {
     door.Send("nq");
     ASSERT_TRUE(door.ReadUntil(Prompting("The house keeps this one."))) << door.Screen().Dump();
     door.Send("k");
+    // The status line may arrive after the prompt: wait for the count itself.
     ASSERT_TRUE(door.ReadUntilText("Your pleasure, after hours?"));
-    EXPECT_TRUE(door.Screen().Contains("tickets: 12"));
+    ASSERT_TRUE(door.ReadUntilText("tickets: 12")) << door.Screen().Dump();
     door.Send("q");
     ASSERT_TRUE(door.ReadUntilText("JAMBOREE will hold your place, Pat."));
     EXPECT_EQ(door.WaitExit(10s), 0);

@@ -104,12 +104,11 @@ TEST_F(Menu, DarkBoothsDoNothingAndTheNextIssueBoothsSayNotYet) {
   Run("2q");
   session.player.BoothOpen.fill(1);
   session.player.ClosingOpen = 1;
-  Run("4F1kq");
+  Run("41kq");
   EXPECT_EQ(games, 1);
   EXPECT_EQ(StoredPlayer().TicketsUsed, 1) << "only Skee Ball took a ticket";
   EXPECT_EQ(Count(terminal.Output(), "Goldfish Toss is not open yet - come back another night."),
             1);
-  EXPECT_EQ(Count(terminal.Output(), "Closing Night is not open yet"), 1);
 }
 
 TEST_F(Menu, XTurnsTunesOffAndOnAndSavesTheWish) {

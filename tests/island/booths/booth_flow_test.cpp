@@ -6,10 +6,10 @@
 #include <string>
 
 #include "doorkit/session_end.h"
-#include "island/booths/booth_games.h"
 #include "island/booths/booth_table.h"
 #include "island/files/player_rules.h"
 #include "island/map/walk_screen.h"
+#include "tests/island/booths/stand_in_game.h"
 #include "tests/island/island_bench.h"
 
 namespace island {
@@ -124,7 +124,7 @@ TEST_F(BoothFlow, TheGrottoOnlyAtLowTide) {
   EXPECT_EQ(session.player.TicketsUsed, 0);
   // At low tide it plays, and wins on a score of 1.
   SetDate(2026, 9, 4);
-  Press("\r");  // the stand-in scores 0 for Enter
+  Press("q");  // out of the cave at once: no score
   Press(" ");
   PlayBooth(session, 6);
   EXPECT_EQ(session.player.Plays[5], 1);

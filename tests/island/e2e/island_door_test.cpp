@@ -14,6 +14,7 @@
 #include "island/session.h"
 #include "island/shell/calendar.h"
 #include "island/shell/shell.h"
+#include "tests/island/keepsakes/earlier_season_bytes.h"
 #include "tests/support/door_runner.h"
 
 namespace island {
@@ -44,12 +45,25 @@ TIslandPlayer StoredCaller(const testsupport::DoorRunner& door) {
   return DecodePlayer(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), kPlayerRecordSize));
 }
 
-// Title, the walking screen, Q, the goodbye; the exit status.
-int Visit(testsupport::DoorRunner& door) {
-  door.Start();
+// Past the title (and a newcomer's arrival screens) to the walking map.
+void ToTheMap(testsupport::DoorRunner& door, bool newcomer) {
   EXPECT_TRUE(door.ReadUntilText("[ press any key ]", 10s)) << door.Screen().Dump();
   door.Send(" ");
-  EXPECT_TRUE(door.ReadUntilText("THE STRAND", 10s)) << door.Screen().Dump();
+  if (newcomer) {
+    EXPECT_TRUE(door.ReadUntilText("THE ISLAND SIZES YOU UP", 10s)) << door.Screen().Dump();
+    EXPECT_TRUE(door.ReadUntilText("- press any key -", 10s)) << door.Screen().Dump();
+    door.Send(" ");
+    EXPECT_TRUE(door.ReadUntilText("You are early.", 10s)) << door.Screen().Dump();
+    EXPECT_TRUE(door.ReadUntilText("- press any key -", 10s)) << door.Screen().Dump();
+    door.Send(" ");
+  }
+  EXPECT_TRUE(door.ReadUntilText("leave (saves)", 10s)) << door.Screen().Dump();
+}
+
+// Title, the walking screen, Q, the goodbye; the exit status.
+int Visit(testsupport::DoorRunner& door, bool newcomer) {
+  door.Start();
+  ToTheMap(door, newcomer);
   door.Send("q");
   EXPECT_TRUE(door.ReadUntilText("JAMBOREE will hold your place, Marina Vell.", 10s))
       << door.Screen().Dump();
@@ -64,8 +78,15 @@ int32_t Today() {
 
 TEST(IslandDoor, AFirstVisitCreatesTheRecordAndAPushedDayRefreshesIt) {
   testsupport::DoorRunner door(kIsland, {.userName = "Marina Vell"});
-  ASSERT_EQ(Visit(door), 0) << door.Log();
+  // Season Two knew her (by a name in capitals): she arrives with its CHARM and NERVE.
+  door.WriteFile(
+      "jmb2play.dat",
+      SeasonTwoCaller{.name = "MARINA VELL", .charm = 4, .nerve = 12, .ending = 2}.Bytes());
+  ASSERT_EQ(Visit(door, true), 0) << door.Log();
   TIslandPlayer first = StoredCaller(door);
+  EXPECT_EQ(first.Charm, 4);
+  EXPECT_EQ(first.Nerve, 10);
+  EXPECT_EQ(first.SeasonTwoEnding, 2);
   EXPECT_EQ(first.Name, "Marina Vell");
   EXPECT_EQ(first.FirstDate, Today());
   EXPECT_EQ(first.DaysPlayed, 1);
@@ -81,7 +102,7 @@ TEST(IslandDoor, AFirstVisitCreatesTheRecordAndAPushedDayRefreshesIt) {
   testsupport::DoorRunner second(kIsland, {.userName = "Marina Vell"});
   second.WriteFile("jmb3play.dat", std::string(bytes.begin(), bytes.end()));
   second.WriteFile("jamb3.psh", "1\n");
-  ASSERT_EQ(Visit(second), 0) << second.Log();
+  ASSERT_EQ(Visit(second, false), 0) << second.Log();
   const TIslandPlayer refreshed = StoredCaller(second);
   EXPECT_EQ(refreshed.LastDate, DateOfDayNumber(DayNumberOfDate(Today()) + 1));
   EXPECT_EQ(refreshed.FirstDate, Today());
@@ -95,9 +116,7 @@ TEST(IslandDoor, ADamagedRecordIsLeftAloneAndTheCallerGetsTheirOwn) {
   const std::string garbage(324, '\xff');
   door.WriteFile("jmb3play.dat", garbage);
   door.Start();
-  ASSERT_TRUE(door.ReadUntilText("[ press any key ]", 10s)) << door.Screen().Dump();
-  door.Send(" ");
-  ASSERT_TRUE(door.ReadUntilText("THE STRAND", 10s)) << door.Screen().Dump();
+  ToTheMap(door, true);
   door.Send("q");
   EXPECT_EQ(door.WaitExit(15s).value_or(-1), 0);
   // The damaged record is someone else's: it stays as it was, and Marina has her own.

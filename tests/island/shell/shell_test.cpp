@@ -61,8 +61,13 @@ TEST_F(ShellTest, ANamelessCallerIsTurnedAwayWithoutTouchingAFile) {
 
 TEST_F(ShellTest, AFirstVisitCreatesTheRecordAndLeavesWithTheGoodbye) {
   WriteDoor32(1);
-  Press(" Q");
+  Press("   Q");  // the title, the castaway's welcome, the arrival scene, then Q on the map
   EXPECT_EQ(Run({DropArg()}), 0);
+  // A newcomer: after the title the arrival keepsakes (a castaway's), then the arrival scene.
+  EXPECT_TRUE(ScreenAtKey(1).Contains("THE ISLAND SIZES YOU UP"));
+  EXPECT_TRUE(ScreenAtKey(1).Contains("SALT is the only thing the island respects"));
+  EXPECT_TRUE(ScreenAtKey(2).Contains("This is where the show winters.  You are early."));
+  EXPECT_TRUE(ScreenAtKey(3).Contains("[Q] "));
   const std::vector<TIslandPlayer> stored = StoredPlayers();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].Name, "Pat");
@@ -84,7 +89,7 @@ TEST_F(ShellTest, AFirstVisitCreatesTheRecordAndLeavesWithTheGoodbye) {
 
 TEST_F(ShellTest, ARemoteTourIsNoTourAndPlaysTheRealTide) {
   WriteDoor32(1);
-  Press(" Q");
+  Press("   Q");
   EXPECT_EQ(Run({DropArg(), "-TH"}), 0);
   EXPECT_FALSE(session.TourMode);
   EXPECT_EQ(CurrentTide(session), kLowTide);
@@ -123,6 +128,7 @@ TEST_F(ShellTest, MusicNeedsTheSettingAndTheCallersWish) {
   WriteDoor32(1);
   TIslandPlayer pat = NewPlayer("Pat", 20260904);
   pat.MusicPref = 1;
+  SetStory(pat, kArrived);
   WritePlayers({pat});
   std::ofstream(dir / "jamb3.cfg") << "MUSIC=off\n";
   Press(" Q");
@@ -193,6 +199,7 @@ TEST_F(ShellTest, AFinishedCallersGoodbye) {
   TIslandPlayer pat = NewPlayer("Pat", 20260901);
   pat.Finished = 1;
   pat.Ending = 2;
+  SetStory(pat, kArrived);
   WritePlayers({pat});
   WriteDoor32(1);
   Press(" Q");
@@ -204,7 +211,7 @@ TEST_F(ShellTest, AFinishedCallersGoodbye) {
 
 TEST_F(ShellTest, AGoodbyeShowsANameLiterally) {
   WriteDoor32(1, 2, "Pat|0C");
-  Press(" Q");
+  Press("   Q");
   Run({DropArg()});
   const VirtualScreen bye = ScreenAtPause(3500);
   ExpectCentered(bye, 13, 14, "JAMBOREE will hold your place, Pat|0C.");
