@@ -43,4 +43,23 @@ function(jamb_library_from_sources name sources)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   jamb_target_options(${name})
+  jamb_precompiled_headers(${name} JAMB_LIBRARY_PCH "${JAMB_STD_HEADERS}")
+endfunction()
+
+# Precompiled headers: parsing the standard headers is most of a library source's compile
+# time, and GoogleTest's add as much to a test's. Each set is compiled once, by the first
+# target that asks for it, and the others with the same options reuse it.
+set(JAMB_STD_HEADERS <algorithm> <array> <cstdint> <filesystem> <functional> <memory> <optional>
+                     <span> <string> <string_view> <vector>)
+set(JAMB_TEST_HEADERS ${JAMB_STD_HEADERS} <chrono> <map> <set> <thread> <gtest/gtest.h>
+                      <gmock/gmock.h>)
+
+function(jamb_precompiled_headers target set headers)
+  get_property(owner GLOBAL PROPERTY ${set})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    set_property(GLOBAL PROPERTY ${set} ${target})
+  endif()
 endfunction()

@@ -7,7 +7,16 @@ package=$1
 dest=$2
 suite=${3:-bookworm}
 mkdir -p "$dest/apt/lists/partial" "$dest/apt/cache/archives/partial"
-echo "deb-src http://deb.debian.org/debian $suite main" >"$dest/apt/sources.list"
+# The machine's own Debian mirror, where apt finds its packages; deb.debian.org otherwise.
+mirror=$(sed -n 's|^URIs:[[:space:]]*\([^[:space:]]*/debian\)/*[[:space:]]*$|\1|p' \
+  /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
+[ -n "$mirror" ] || mirror=$(sed -n 's|^deb[[:space:]].*[[:space:]]\([a-z]*://[^[:space:]]*/debian\)/*[[:space:]].*|\1|p' \
+  /etc/apt/sources.list 2>/dev/null | head -n 1)
+[ -n "$mirror" ] || mirror=http://deb.debian.org/debian
+keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+signed=""
+[ -f "$keyring" ] && signed="[signed-by=$keyring] "
+echo "deb-src $signed$mirror $suite main" >"$dest/apt/sources.list"
 apt_opts="-q -o Dir::Etc::SourceList=$dest/apt/sources.list -o Dir::Etc::SourceParts=/dev/null
   -o Dir::State::Lists=$dest/apt/lists -o Dir::Cache=$dest/apt/cache -o Debug::NoLocking=1
   -o APT::Sandbox::User=root"

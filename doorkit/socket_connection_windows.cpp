@@ -21,7 +21,7 @@ namespace doorkit {
 namespace {
 
 // A caller whose terminal takes nothing for this long has gone: the node is freed.
-constexpr ULONGLONG kWriteDeadlineMs = 60'000;
+constexpr int64_t kWriteDeadlineMs = 60'000;
 
 bool StartWinSock() {
   static const bool started = [] {
@@ -41,11 +41,17 @@ class SocketConnection final : public Connection {
     if (pending_.size() >= 8192) Flush();
   }
 
-  void Flush() override {
-    if (pending_.empty()) return;
+  void Flush() override { FlushWithin(kWriteDeadlineMs); }
+
+  // Waits at most timeoutMs for the caller to take the output; false (the line lost) when
+  // they did not.
+  bool FlushWithin(int64_t timeoutMs) override {
+    if (broken_) return false;
+    if (pending_.empty()) return true;
     std::string out;
     out.swap(pending_);
-    SendAll(out);
+    SendAll(out, GetTickCount64() + static_cast<ULONGLONG>(std::max<int64_t>(0, timeoutMs)));
+    return !broken_;
   }
 
   ReadResult Read(int64_t timeoutMs) override {
@@ -104,15 +110,13 @@ class SocketConnection final : public Connection {
     return true;
   }
 
-  void SendAll(const std::string& bytes) {
+  void SendAll(const std::string& bytes, ULONGLONG deadline) {
     size_t done = 0;
-    ULONGLONG deadline = GetTickCount64() + kWriteDeadlineMs;
     while (done < bytes.size() && !broken_) {
       const int chunk = static_cast<int>(std::min<size_t>(bytes.size() - done, 1 << 20));
       const int n = send(socket_, bytes.data() + done, chunk, 0);
       if (n > 0) {
         done += static_cast<size_t>(n);
-        deadline = GetTickCount64() + kWriteDeadlineMs;
       } else if (WSAGetLastError() != WSAEWOULDBLOCK || HangupRequested() || !WaitUntil(deadline)) {
         broken_ = true;
       }

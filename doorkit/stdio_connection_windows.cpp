@@ -1,7 +1,9 @@
 // The caller on standard input and output (-X): the pipes a Windows BBS gives a door whose
-// input and output it intercepts, or a console. Anonymous pipes cannot be waited on, so one
-// thread reads standard input and hands the bytes over through an event; the kit's waits
-// block on that event and the hang-up event, never polling.
+// input and output it intercepts, or a console. Anonymous pipes can be neither waited on nor
+// written with a timeout, so one thread reads standard input and hands the bytes over through
+// an event, and another writes standard output: the kit's waits block on those events and the
+// hang-up event, never polling, and a write the caller does not take within the deadline is
+// cancelled (CancelSynchronousIo), the line then counting as lost.
 #include <windows.h>
 
 #include <algorithm>
@@ -52,9 +54,58 @@ void ReadInput(HANDLE in, std::shared_ptr<InputQueue> queue) {
   }
 }
 
+// Standard output, written by a thread of its own so that a flush can give up at its
+// deadline. Like the input queue, it outlives the connection.
+struct OutputQueue {
+  explicit OutputQueue(HANDLE output) : out(output) {}
+  ~OutputQueue() {
+    CloseHandle(work);
+    CloseHandle(idle);
+    if (thread != nullptr) CloseHandle(thread);
+  }
+  std::mutex lock;
+  std::string bytes;  // handed over, not yet taken by the writer
+  bool failed = false;
+  HANDLE out;
+  HANDLE work = CreateEventW(nullptr, FALSE, FALSE, nullptr);  // bytes were handed over
+  HANDLE idle = CreateEventW(nullptr, TRUE, TRUE, nullptr);    // all handed bytes written
+  HANDLE thread = nullptr;                                     // the writer, for cancelling
+};
+
+DWORD WINAPI WriteOutput(void* param) {
+  const std::shared_ptr<OutputQueue> queue = *static_cast<std::shared_ptr<OutputQueue>*>(param);
+  delete static_cast<std::shared_ptr<OutputQueue>*>(param);
+  while (true) {
+    WaitForSingleObject(queue->work, INFINITE);
+    while (true) {
+      std::string chunk;
+      {
+        std::lock_guard<std::mutex> guard(queue->lock);
+        if (queue->bytes.empty() || queue->failed) {
+          SetEvent(queue->idle);
+          if (queue->failed) return 0;
+          break;
+        }
+        chunk.swap(queue->bytes);
+      }
+      size_t done = 0;
+      while (done < chunk.size()) {
+        DWORD wrote = 0;
+        const DWORD size = static_cast<DWORD>(std::min<size_t>(chunk.size() - done, 1 << 20));
+        if (!WriteFile(queue->out, chunk.data() + done, size, &wrote, nullptr) || wrote == 0) {
+          std::lock_guard<std::mutex> guard(queue->lock);
+          queue->failed = true;
+          break;
+        }
+        done += wrote;
+      }
+    }
+  }
+}
+
 class StdioConnection final : public Connection {
  public:
-  StdioConnection() : out_(GetStdHandle(STD_OUTPUT_HANDLE)) {
+  StdioConnection() {
     const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     if (GetConsoleMode(in, &savedMode)) {
       consoleInput = in;
@@ -63,25 +114,43 @@ class StdioConnection final : public Connection {
       AddRestoreAction(RestoreInputMode);
     }
     std::thread(ReadInput, in, queue_).detach();
+    // A thread of the OS's own, whose handle CancelSynchronousIo takes.
+    auto* queue = new std::shared_ptr<OutputQueue>(output_);
+    output_->thread = CreateThread(nullptr, 0, WriteOutput, queue, 0, nullptr);
+    if (output_->thread == nullptr) {
+      delete queue;
+      output_->failed = true;
+    }
   }
   ~StdioConnection() override { Close(); }
 
   void Write(std::string_view bytes) override {
+    if (broken_) return;
     pending_.append(bytes);
-    if (pending_.size() >= 8192) Flush();
+    if (pending_.size() >= 8192) HandOver();
   }
 
-  void Flush() override {
-    size_t done = 0;
-    while (done < pending_.size() && !broken_) {
-      DWORD wrote = 0;
-      const DWORD chunk = static_cast<DWORD>(std::min<size_t>(pending_.size() - done, 1 << 20));
-      if (!WriteFile(out_, pending_.data() + done, chunk, &wrote, nullptr) || wrote == 0) {
-        broken_ = true;
-      }
-      done += wrote;
+  void Flush() override { FlushWithin(kStallLimitMs); }
+
+  // Waits until the writer took everything, the deadline passes or the caller hangs up; a
+  // write still blocked then is cancelled and the line counts as lost.
+  bool FlushWithin(int64_t timeoutMs) override {
+    if (broken_) return false;
+    HandOver();
+    HANDLE handles[2] = {output_->idle, HangupEvent()};
+    const DWORD wait = static_cast<DWORD>(std::clamp<int64_t>(timeoutMs, 0, kStallLimitMs));
+    if (WaitForMultipleObjects(2, handles, FALSE, wait) == WAIT_OBJECT_0) {
+      std::lock_guard<std::mutex> guard(output_->lock);
+      if (!output_->failed) return true;
     }
-    pending_.clear();
+    {
+      std::lock_guard<std::mutex> guard(output_->lock);
+      output_->failed = true;
+      output_->bytes.clear();
+    }
+    if (output_->thread != nullptr) CancelSynchronousIo(output_->thread);
+    broken_ = true;
+    return false;
   }
 
   ReadResult Read(int64_t timeoutMs) override {
@@ -115,10 +184,32 @@ class StdioConnection final : public Connection {
   void Close() override {
     Flush();
     RestoreInputMode();
+    // The writer ends once it sees the queue closed.
+    std::lock_guard<std::mutex> guard(output_->lock);
+    output_->failed = true;
+    SetEvent(output_->work);
+    broken_ = true;
   }
 
  private:
-  HANDLE out_;
+  static constexpr int64_t kStallLimitMs = 60'000;
+
+  void HandOver() {
+    if (pending_.empty()) return;
+    std::lock_guard<std::mutex> guard(output_->lock);
+    if (output_->failed) {
+      broken_ = true;
+      pending_.clear();
+      return;
+    }
+    output_->bytes.append(pending_);
+    pending_.clear();
+    ResetEvent(output_->idle);
+    SetEvent(output_->work);
+  }
+
+  std::shared_ptr<OutputQueue> output_ =
+      std::make_shared<OutputQueue>(GetStdHandle(STD_OUTPUT_HANDLE));
   std::shared_ptr<InputQueue> queue_ = std::make_shared<InputQueue>();
   std::string pending_;
   bool broken_ = false;

@@ -31,7 +31,7 @@ void BacklotBench::WriteConfig(const std::string& text) {
 }
 
 std::string BacklotBench::WriteDoor32(int emulation, int commType, const std::string& name) {
-  std::ofstream(dir.path() / "DOOR32.SYS")
+  std::ofstream(dir.path() / "DOOR32.SYS", std::ios::binary)
       << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n" << name << "\r\n"
       << name << "\r\n100\r\n60\r\n"
       << emulation << "\r\n1\r\n";

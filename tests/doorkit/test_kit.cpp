@@ -283,7 +283,7 @@ class KitStartupTest : public KitTest {
   std::string Door32(const std::string& commType, const std::string& handle,
                      const std::string& emulation = "1") {
     const auto path = dir_ / "DOOR32.SYS";
-    std::ofstream(path) << commType << "\r\n" << handle << "\r\n38400\r\nBBS\r\n1\r\nReal Name\r\n"
+    std::ofstream(path, std::ios::binary) << commType << "\r\n" << handle << "\r\n38400\r\nBBS\r\n1\r\nReal Name\r\n"
                         << "Handle\r\n100\r\n30\r\n" << emulation << "\r\n2\r\n";
     return path.string();
   }

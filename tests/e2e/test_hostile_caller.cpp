@@ -1,7 +1,6 @@
 // Callers who do not play by the rules: one who stops reading, one whose terminal leaves a
 // telnet subnegotiation open, and hang-ups in the middle of the door's pauses.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <chrono>
 #include <string>
@@ -66,9 +65,14 @@ enum class HangUpBy { ClosingTheSocket, Sighup };
 // as soon as the caller is gone.
 class HangUpInAPause : public ::testing::TestWithParam<HangUpBy> {
  protected:
+  void SetUp() override {
+    if (GetParam() == HangUpBy::Sighup && !DoorRunner::HasHangUpSignal()) {
+      GTEST_SKIP() << "Windows has no hang-up signal";
+    }
+  }
   void HangUpNow() {
     if (GetParam() == HangUpBy::Sighup) {
-      door.Signal(SIGHUP);
+      door.SendHangUpSignal();
     } else {
       door.HangUp();
     }

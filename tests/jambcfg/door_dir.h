@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -76,10 +77,28 @@ inline TRun RunTool(const std::vector<std::string>& args, const std::string& inp
 }
 
 // Lines as the tool writes them to a file on this platform.
+// The line end the tool writes: the platform's text-mode one ("\r\n" on Windows), found out
+// by writing a line in text mode.
+inline const std::string& TextModeLineEnd() {
+  static const std::string end = [] {
+    const fs::path probe =
+        fs::temp_directory_path() / ("jambcfg_line_end_" + std::to_string(std::random_device{}()));
+    std::ofstream(probe) << '\n';
+    std::ifstream in(probe, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return bytes.empty() ? std::string("\n") : bytes;
+  }();
+  return end;
+}
+
+// A file's text as the tool writes it.
 inline std::string FileText(const std::vector<std::string>& lines) {
-  std::ostringstream text;
-  for (const std::string& line : lines) text << line << '\n';
-  return text.str();
+  std::string text;
+  for (const std::string& line : lines) text += line + TextModeLineEnd();
+  return text;
 }
 
 }  // namespace jambcfg::testing

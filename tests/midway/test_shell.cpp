@@ -24,7 +24,7 @@ class ShellTest : public ::testing::Test, public MidwayBench {
 
   void WriteDoor32(int emulation, int commType = 2, const std::string& realName = "Real Pat",
                    const std::string& handle = "Pat") {
-    std::ofstream(dir.path() / "DOOR32.SYS") << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
+    std::ofstream(dir.path() / "DOOR32.SYS", std::ios::binary) << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
                                              << realName << "\r\n"
                                              << handle << "\r\n100\r\n60\r\n"
                                              << emulation << "\r\n1\r\n";

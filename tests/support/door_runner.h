@@ -81,6 +81,9 @@ class DoorRunner {
   void HangUp();
   // POSIX only: Windows has no signals (it throws there).
   void Signal(int signal) const;
+  // The hang-up signal a POSIX BBS sends (SIGHUP); false where there is none (Windows).
+  static bool HasHangUpSignal();
+  void SendHangUpSignal() const;
 
   // Exit code, or 128 + signal number; nullopt if still running at the timeout. Keeps reading
   // meanwhile, so a program blocked on a full socket can finish (unless read is false: a

@@ -146,6 +146,10 @@ void DoorRunner::Signal(int signal) const {
   if (pid_ > 0 && !exitStatus_) kill(static_cast<pid_t>(pid_), signal);
 }
 
+bool DoorRunner::HasHangUpSignal() { return true; }
+
+void DoorRunner::SendHangUpSignal() const { Signal(SIGHUP); }
+
 std::optional<int> DoorRunner::ReapProcess(bool block) {
   if (exitStatus_ || pid_ <= 0) return exitStatus_;
   int status = 0;

@@ -201,6 +201,10 @@ void DoorRunner::HangUp() {
 
 void DoorRunner::Signal(int) const { throw std::logic_error("Windows has no signals"); }
 
+bool DoorRunner::HasHangUpSignal() { return false; }
+
+void DoorRunner::SendHangUpSignal() const { Signal(0); }
+
 std::optional<int> DoorRunner::ReapProcess(bool block) {
   if (exitStatus_ || process_ == nullptr) return exitStatus_;
   exitStatus_ = ExitCode(process_, block ? INFINITE : 0);

@@ -21,7 +21,7 @@ using testsupport::VirtualScreen;
 class ShellTest : public IslandTest {
  protected:
   void WriteDoor32(int emulation, int commType = 2, const std::string& name = "Pat") {
-    std::ofstream(dir / "DOOR32.SYS") << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
+    std::ofstream(dir / "DOOR32.SYS", std::ios::binary) << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
                                       << name << "\r\n"
                                       << name << "\r\n100\r\n60\r\n"
                                       << emulation << "\r\n1\r\n";
