@@ -55,6 +55,12 @@ set(JAMB_TEST_HEADERS ${JAMB_STD_HEADERS} <chrono> <map> <set> <thread> <gtest/g
                       <gmock/gmock.h>)
 
 function(jamb_precompiled_headers target set headers)
+  # Not in optimised builds: with every standard header in each source, GCC 12's inlining at
+  # -O3 raises its false memcpy warnings inside std::string, and those builds are not the
+  # ones run again and again.
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    return()
+  endif()
   get_property(owner GLOBAL PROPERTY ${set})
   if(owner)
     target_precompile_headers(${target} REUSE_FROM ${owner})
