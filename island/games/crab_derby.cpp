@@ -5,6 +5,7 @@
 #include "common/text_format.h"
 #include "island/booths/booth_pieces.h"
 #include "island/eggs/eggs.h"
+#include "island/games/crab_derby.h"
 #include "island/games/crab_rules.h"
 #include "island/games/game_screen.h"
 #include "island/games/games.h"
@@ -28,6 +29,8 @@ constexpr uint8_t kDot = 250;
 
 const TCrab& Crab(int crab) { return kCrabTable[static_cast<size_t>(crab - 1)]; }
 
+}  // namespace
+
 void DrawLanes(doorkit::Kit& kit) {
   for (int crab = 1; crab <= kCrabs; ++crab) {
     const TCrab& c = Crab(crab);
@@ -45,6 +48,8 @@ bool CheerPressed(doorkit::Kit& kit) {
   }
   return cheering;
 }
+
+namespace {
 
 // One tick of the race. A crab that moves leaves dots behind it; a crab is drawn only when it
 // has moved or was never drawn, so a tick sends only what changed.

@@ -50,8 +50,6 @@ void DrawStrikerTower(doorkit::Kit& kit) {
   WriteAt(kit, 35, 18, 7, "[ pad ]");
 }
 
-namespace {
-
 // The puck climbs one row a frame; each frame puts back the rail it leaves.
 void RaisePuck(TSession& s, int power) {
   doorkit::Kit& kit = s.kit;
@@ -63,6 +61,8 @@ void RaisePuck(TSession& s, int power) {
     kit.KitDelay(kPuckRowMs);
   }
 }
+
+namespace {
 
 void ShowSwing(TSession& s, int power) {
   doorkit::Kit& kit = s.kit;

@@ -5,6 +5,7 @@
 #include "island/eggs/eggs.h"
 #include "island/games/game_screen.h"
 #include "island/games/games.h"
+#include "island/games/shell_game.h"
 #include "island/games/shell_rules.h"
 #include "island/screen/island_kit.h"
 #include "island/screen/tunes.h"
@@ -23,6 +24,8 @@ constexpr int kSettleMs = 300;
 constexpr int kGlintMs = 140;
 constexpr int kVerdictMs = 1200;
 constexpr uint8_t kPearl = 248;
+
+}  // namespace
 
 void DrawShell(doorkit::Kit& kit, int shell, bool lifted, bool pearl) {
   const int x = ShellColumn(shell);
@@ -56,6 +59,8 @@ void FlashSwap(TSession& s, TSwap swap, int swapMs) {
     kit.KitDelay(swapMs / 2);
   }
 }
+
+namespace {
 
 void MaybeGlint(TSession& s, int pearl) {
   doorkit::Kit& kit = s.kit;

@@ -25,6 +25,9 @@ void AppendLine(const std::filesystem::path& path, const std::string& line) {
     const int last = std::fgetc(file);
     if (last != EOF && last != '\n') bytes.insert(bytes.begin(), '\n');
   }
+  // A stream that was read must be positioned before it is written (the C library on Windows
+  // refuses the write otherwise); appending goes to the end all the same.
+  std::fseek(file, 0, SEEK_END);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;
   if (!written || !closed) throw std::runtime_error("cannot write legacy.txt");

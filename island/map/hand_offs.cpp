@@ -4,6 +4,8 @@
 
 #include "island/files/player_rules.h"
 #include "island/legacy/legacy_screens.h"
+#include "island/manor/manor.h"
+#include "island/manor/manor_rules.h"
 #include "island/map/regions.h"
 #include "island/map/walk_screen.h"
 #include "island/screen/journal.h"
@@ -11,11 +13,6 @@
 
 namespace island {
 namespace {
-
-// Where troupe stories 1..8 are told.
-constexpr std::array<int, 8> kStoryRegions = {kWinterQuarters, kGullRocks,      kSongHollow,
-                                              kWinterQuarters, kWinterQuarters, kGullRocks,
-                                              kSongHollow,     kWinterQuarters};
 
 void NotOpenYet(TSession& s, const char* what) { SetMessage(s, what, ""); }
 
@@ -25,7 +22,7 @@ bool TroupeStoryDue(const TIslandPlayer& p, int region) {
   if (p.Act < 2 || HasStory(p, kTroupeToldAll) || p.NextStory < 1 || p.NextStory > 8) {
     return false;
   }
-  return kStoryRegions[static_cast<size_t>(p.NextStory - 1)] == region;
+  return StoryRegion(p.NextStory) == region;
 }
 
 void OnLiveGlint(TSession& s, int) {
@@ -41,14 +38,14 @@ void OnKeeper(TSession& s) {
   ShowRail(s);
   NotOpenYet(s, "The lighthouse keeper is not open yet.");
 }
-void OnManorDoor(TSession& s) { NotOpenYet(s, "The Manor door is not open yet."); }
+void OnManorDoor(TSession& s) { VisitManor(s); }
 void OnWreckHold(TSession& s) { NotOpenYet(s, "The wreck's hold is not open yet."); }
 void OnRoyalJames(TSession& s) { NotOpenYet(s, "The Royal James's nameplate is not open yet."); }
 void OnSongHollow(TSession& s) { NotOpenYet(s, "Song Hollow is not open yet."); }
 void OnWarmPool(TSession& s) { NotOpenYet(s, "The warm pool is not open yet."); }
 void OnRoost(TSession& s) { NotOpenYet(s, "The gull's roost is not open yet."); }
-void OnTroupeStory(TSession& s) { NotOpenYet(s, "The troupe's stories are not open yet."); }
-void OnWagons(TSession& s) { NotOpenYet(s, "The wagons are not open yet."); }
+void OnTroupeStory(TSession& s) { TellTroupeStory(s); }
+void OnWagons(TSession& s) { VisitWinterQuarters(s); }
 
 void OnJournalKey(TSession& s) { ShowJournal(s); }
 void OnPocketsKey(TSession& s) { ShowPockets(s); }

@@ -13,6 +13,7 @@
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
 #include "island/keepsakes/keepsakes.h"
+#include "island/manor/manor.h"
 #include "island/map/walk.h"
 #include "island/shell/calendar.h"
 #include "island/shell/day_start.h"
@@ -86,10 +87,10 @@ void Visit(TSession& s) {
     const std::optional<std::string> name = common::CallerNameOrRefuse(s.kit);
     if (!name) return;
     LoadOrCreatePlayer(s, *name);
-    ResumeHeroRow(s);
   }
   s.MusicOn = s.config.MusicAllowed && s.player.MusicPref == 1;
   ShowTitle(s);
+  ResumeSeasonEnd(s);
   std::error_code noFile;
   const bool seasonTwoFile = std::filesystem::exists(s.dir / common::kBacklotPlayerFile, noFile);
   if (!s.TourMode) {

@@ -32,6 +32,7 @@ TEST(BacklotVeteran, FirstNightKeepsakesOnceASkeeBallGameAndTheRecord) {
   testsupport::DoorOptions options;
   options.userName = "Pat";
   options.doorDir = dir.path();
+  bool freeRide = false;
   {
     DoorRunner door(kBacklot, options);
     door.Start();
@@ -53,17 +54,20 @@ TEST(BacklotVeteran, FirstNightKeepsakesOnceASkeeBallGameAndTheRecord) {
     EXPECT_TRUE(door.Screen().Contains("Gutter.  The lane sighs."));
     door.Send("nq");
     ASSERT_TRUE(door.ReadUntil(Prompting("The house keeps this one."))) << door.Screen().Dump();
+    // CHARM 1 gives a 3 % chance that the ticket-taker waves the caller through for free.
+    freeRide = door.Received().find("Charming ones ride free.") != std::string::npos;
     door.Send("k");
     // The status line may arrive after the prompt: wait for the count itself.
     ASSERT_TRUE(door.ReadUntilText("Your pleasure, after hours?"));
-    ASSERT_TRUE(door.ReadUntilText("tickets: 12")) << door.Screen().Dump();
+    ASSERT_TRUE(door.ReadUntilText(freeRide ? "tickets: 13" : "tickets: 12")) << door.Screen().Dump();
     door.Send("q");
     ASSERT_TRUE(door.ReadUntilText("JAMBOREE will hold your place, Pat."));
     EXPECT_EQ(door.WaitExit(10s), 0);
   }
 
   backlot::TBacklotPlayer expected = backlot::NewBacklotPlayer("Pat", Today());
-  expected.TicketsUsed = -5 + 1;
+  expected.TicketsUsed = freeRide ? -5 : -5 + 1;
+  if (freeRide) expected.Set(backlot::kFreeRideUsed);
   expected.Plays[0] = 1;
   expected.Charm = 1;
   expected.Nerve = 1;

@@ -200,6 +200,8 @@ TEST_F(ShellTest, AFinishedCallersGoodbye) {
   pat.Finished = 1;
   pat.Ending = 2;
   SetStory(pat, kArrived);
+  pat.Legacy = 2;
+  SetStory(pat, kFinalAnswered);  // else the visit asks the final question first
   WritePlayers({pat});
   WriteDoor32(1);
   Press(" Q");
