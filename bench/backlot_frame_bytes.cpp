@@ -1,5 +1,7 @@
 // Bytes on the wire for one frame of each Season Two booth game's moving marker: the Skee Ball
-// power meter and drift marker, the Rapid Darts arrow, the Plinko chip.
+// power meter and drift marker, the Rapid Darts arrow, the Plinko chip, the Goldfish meters; and
+// for one step through the Mirror Maze.
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -46,6 +48,7 @@ class Caller final : public doorkit::Connection {
     if (!keys_.empty() && keys_.front().first <= clock_.NowMs()) {
       const char key = keys_.front().second;
       keys_.pop_front();
+      readsAt.push_back(size_);
       return {doorkit::ReadStatus::Byte, static_cast<uint8_t>(key)};
     }
     if (keys_.empty()) return {doorkit::ReadStatus::Closed, 0};
@@ -55,6 +58,8 @@ class Caller final : public doorkit::Connection {
     return {doorkit::ReadStatus::Timeout, 0};
   }
   bool Remote() const override { return true; }
+
+  std::vector<size_t> readsAt;  // bytes sent before each key was read
 
  private:
   FrameClock& clock_;
@@ -70,21 +75,34 @@ class NoFactory final : public doorkit::ConnectionFactory {
   void Console(std::string_view) override {}
 };
 
-// Plays the game with the keys and reports the bytes of the frames paused for frameMs.
-void Measure(const char* what, int (*game)(backlot::TSession&),
-             const std::vector<std::pair<int64_t, char>>& keys, std::vector<int64_t> frameMs) {
+// Plays the game with the keys; the clock (its sleeps) and the caller (its reads) stay behind.
+struct Played {
   FrameClock clock;
+  std::vector<size_t> readsAt;
+};
+void Play(Played& played, int (*game)(backlot::TSession&),
+          const std::vector<std::pair<int64_t, char>>& keys) {
   NoFactory factory;
-  doorkit::Kit kit(clock, factory);
-  auto caller = std::make_unique<Caller>(clock);
+  doorkit::Kit kit(played.clock, factory);
+  auto owned = std::make_unique<Caller>(played.clock);
+  Caller* caller = owned.get();
   for (auto [ms, key] : keys) caller->KeyAt(ms, key);
-  kit.Attach(std::move(caller));
+  kit.Attach(std::move(owned));
   common::Random random(1);
   backlot::TSession session(kit, random, ".");
   try {
     game(session);
   } catch (...) {  // the caller's script ran out
   }
+  played.readsAt = caller->readsAt;
+}
+
+// Reports the bytes of the frames paused for frameMs.
+void Measure(const char* what, int (*game)(backlot::TSession&),
+             const std::vector<std::pair<int64_t, char>>& keys, std::vector<int64_t> frameMs) {
+  Played played;
+  Play(played, game, keys);
+  FrameClock& clock = played.clock;
   std::map<int64_t, std::pair<size_t, size_t>> perLength;  // frames, bytes
   size_t most = 0;
   for (size_t i = 1; i < clock.sleeps.size(); ++i) {
@@ -106,6 +124,24 @@ void Measure(const char* what, int (*game)(backlot::TSession&),
 
 }  // namespace
 
+// Reports the bytes sent from one key read to the next after the first (one step each).
+void MeasureSteps(const char* what, int (*game)(backlot::TSession&), const std::string& keys) {
+  std::vector<std::pair<int64_t, char>> script;
+  for (size_t i = 0; i < keys.size(); ++i) script.push_back({100 * int64_t(i + 1), keys[i]});
+  Played played;
+  Play(played, game, script);
+  const std::vector<size_t>& at = played.readsAt;
+  size_t steps = 0, bytes = 0, most = 0;
+  for (size_t i = 2; i < at.size(); ++i) {
+    const size_t step = at[i] - at[i - 1];
+    steps += 1;
+    bytes += step;
+    most = std::max(most, step);
+  }
+  std::printf("%-28s %5zu steps,  %6.1f bytes per step on average,  %3zu at most\n", what, steps,
+              steps ? static_cast<double>(bytes) / static_cast<double>(steps) : 0.0, most);
+}
+
 int main() {
   // Skee Ball: the power meter runs 3 s before SPACE, the drift marker 3 s, then Q.
   Measure("Skee Ball power meter", backlot::SkeeBall, {{3000, ' '}, {6000, 'q'}}, {30});
@@ -116,5 +152,9 @@ int main() {
            57, 59, 61,  63, 65, 67, 69, 71, 73, 75, 77, 79, 81, 83, 85, 87, 89, 91, 93, 95});
   // Plinko: one chip from slot 4.
   Measure("Plinko chip", backlot::PlinkoDrop, {{0, '4'}, {5000, 'q'}}, {150});
+  // Goldfish: the ARC meter runs 3 s before SPACE, then the POWER meter 3 s, then Q.
+  Measure("Goldfish ARC and POWER", backlot::GoldfishToss, {{3000, ' '}, {6000, 'q'}}, {26});
+  // Mirror Maze (face 1 on the bench's date): a bump into the wall, then the shortest walk out.
+  MeasureSteps("Mirror Maze step", backlot::MirrorMaze, "dwddddddssaaawddssssdddd");
   return 0;
 }

@@ -116,4 +116,17 @@ std::vector<TMidwayHero> ReadMidwayHeroes(const std::filesystem::path& dir, int 
   return ReadFirstRecords(dir / kMidwayHeroFile, kMidwayHeroSize, max, DecodeMidwayHero);
 }
 
+const char* MidwayEndingName(int ending) {
+  switch (ending) {
+    case 1:
+      return "THE FIREWORKS ENDING";
+    case 2:
+      return "THE CAROUSEL ENDING";
+    case 3:
+      return "THE BARKER'S SECRET";
+    default:
+      return "";
+  }
+}
+
 }  // namespace common

@@ -59,6 +59,10 @@ MidwayHeroBytes EncodeMidwayHero(const TMidwayHero& hero);
 // bytes must be one whole record (60 bytes).
 TMidwayHero DecodeMidwayHero(std::span<const uint8_t> bytes);
 
+inline constexpr int kMidwayEndings = 3;
+// The name of Season One's ending 1..3 (the ending byte of a record); empty for any other.
+const char* MidwayEndingName(int ending);
+
 // A later season's look at Season One, read-only and without the lock. A file that is missing,
 // not a positive multiple of the record size, or unreadable means nothing to honour.
 

@@ -1,6 +1,11 @@
 #include "common/top_three.h"
 
+#include <string>
 #include <utility>
+
+#include "common/name_text.h"
+#include "common/screen_kit.h"
+#include "common/text_format.h"
 
 namespace common {
 
@@ -20,6 +25,17 @@ void InsertRanked(std::vector<TScoreRow>& list, TScoreRow row) {
   if (j >= kTopRows) return;
   if (list.size() >= kTopRows) list.resize(kTopRows - 1);
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(j), std::move(row));
+}
+
+void DrawTopThreeRows(doorkit::Kit& kit, int column, int row, std::span<const TScoreRow> rows) {
+  constexpr int kNameWidth = 17;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const int y = row + static_cast<int>(k);
+    WriteAt(kit, column, y, 7, std::to_string(k + 1) + ". ");
+    WriteNameAt(kit, column + 3, y, 7, rows[k].Name, kNameWidth);
+    WriteAt(kit, column + 20, y, 11, FormatText("%5d", rows[k].Best));
+    WriteAt(kit, column + 26, y, 8, FormatText("~%d", rows[k].Average));
+  }
 }
 
 }  // namespace common

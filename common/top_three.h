@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "doorkit/kit.h"
 
 namespace common {
 
@@ -38,5 +39,10 @@ std::vector<TScoreRow> GatherTopThree(std::span<const Player> players, size_t b)
   }
   return list;
 }
+
+// The rows as every season's boards show them, the first on row: "%d. " and the name's first
+// 17 bytes (literally) at column in colour 7, the best "%5d" at column + 20 in colour 11, the
+// average "~%d" at column + 26 in colour 8.
+void DrawTopThreeRows(doorkit::Kit& kit, int column, int row, std::span<const TScoreRow> rows);
 
 }  // namespace common

@@ -1,18 +1,9 @@
 #include "midway/endings.h"
 
+#include "common/season_one_records.h"
+
 namespace midway {
 
-const char* EndingName(int ending) {
-  switch (ending) {
-    case 1:
-      return "THE FIREWORKS ENDING";
-    case 2:
-      return "THE CAROUSEL ENDING";
-    case 3:
-      return "THE BARKER'S SECRET";
-    default:
-      return "";
-  }
-}
+const char* EndingName(int ending) { return common::MidwayEndingName(ending); }
 
 }  // namespace midway

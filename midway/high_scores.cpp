@@ -1,8 +1,8 @@
 #include "midway/high_scores.h"
 
+#include "common/name_text.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
-#include "common/name_text.h"
 #include "common/text_format.h"
 #include "midway/booths.h"
 #include "midway/screen.h"
@@ -12,7 +12,6 @@ namespace midway {
 namespace {
 
 constexpr int kPanelRuleWidth = 34;
-constexpr int kNameWidth = 17;
 
 struct PanelPlace {
   int column;
@@ -38,13 +37,7 @@ void DrawScorePanel(TSession& s, int booth, int column, int row,
   common::WriteAt(kit, column, row + 1, 8, common::Repeat(196, kPanelRuleWidth));
 
   const std::vector<TScoreRow> rows = GatherTopThree(players, booth);
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const int y = row + 2 + static_cast<int>(k);
-    common::WriteAt(kit, column, y, 7, std::to_string(k + 1) + ". ");
-    common::WriteNameAt(kit, column + 3, y, 7, rows[k].Name, kNameWidth);
-    common::WriteAt(kit, column + 20, y, 11, common::FormatText("%5d", rows[k].Best));
-    common::WriteAt(kit, column + 26, y, 8, common::FormatText("~%d", rows[k].Average));
-  }
+  common::DrawTopThreeRows(kit, column, row + 2, rows);
   if (rows.empty()) common::WriteAt(kit, column, row + 2, 8, "no scores yet...");
 }
 

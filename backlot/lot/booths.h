@@ -30,9 +30,11 @@ inline const TBoothInfo& BoothInfo(int booth) {
 // One game of a booth: plays it and returns the score.
 using BoothGame = std::function<int(TSession&)>;
 
-// Booths 1..3 (games/).
+// Booths 1..5 (games/).
 int SkeeBall(TSession& s);
 int RapidDarts(TSession& s);
 int PlinkoDrop(TSession& s);
+int GoldfishToss(TSession& s);
+int MirrorMaze(TSession& s);
 
 }  // namespace backlot

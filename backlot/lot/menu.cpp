@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backlot/alley/sideshow.h"
+#include "backlot/boards/boards.h"
 #include "backlot/closing/closing_night.h"
 #include "backlot/files/player_file.h"
 #include "backlot/lot/booth_flow.h"
@@ -17,15 +18,6 @@
 namespace backlot {
 
 namespace {
-
-constexpr int kNotYetPauseMs = 1400;
-
-// What this build of the back lot does not have yet: one line, nothing taken.
-void SayNotOpenYet(TSession& s, const std::string& what) {
-  ClearCells(s, 4, 21, 74);
-  common::WriteCentered(s.kit, 21, 8, what + " is not open yet - come back another night.");
-  s.kit.KitDelay(kNotYetPauseMs);
-}
 
 void ToggleMusic(TSession& s) {
   s.MusicOn = !s.MusicOn;
@@ -48,7 +40,7 @@ void MenuLoop(TSession& s, const TLotRoutes& routes) {
     }
     const char key = static_cast<char>(std::toupper(raw));
     if (key == '?') {
-      SayNotOpenYet(s, "The help tent");
+      ShowHelp(s);
       continue;
     }
     if (key == 'X' && !s.config.MusicAllowed) continue;
@@ -61,20 +53,15 @@ void MenuLoop(TSession& s, const TLotRoutes& routes) {
     s.TypedWord.clear();
     if (key == '6') {
       if (s.player.BoothOpen[5] != 0) PlaySideshow(s);
-    } else if (key >= '1' && key <= '6') {
+    } else if (key >= '1' && key <= '5') {
       const int booth = key - '0';
-      if (s.player.BoothOpen[booth - 1] == 0) continue;
-      if (booth <= 3) {
-        PlayBooth(s, booth, routes.Games[booth - 1]);
-      } else {
-        SayNotOpenYet(s, BoothInfo(booth).MenuName);
-      }
+      if (s.player.BoothOpen[booth - 1] != 0) PlayBooth(s, booth, routes.Games[booth - 1]);
     } else if (key == 'F') {
       if (s.player.ClosingOpen != 0 || s.player.SeasonComplete != 0) {
         ClosingNight(s);
       }
     } else if (key == 'H') {
-      SayNotOpenYet(s, "The high-score board");
+      ShowBoards(s);
     } else if (key == 'V') {
       ShowPockets(s);
     } else if (key == 'X') {

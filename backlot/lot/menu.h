@@ -7,9 +7,9 @@
 
 namespace backlot {
 
-// The games behind booths 1..3 (tests play scripted ones).
+// The games behind booths 1..5 (tests play scripted ones).
 struct TLotRoutes {
-  std::array<BoothGame, 3> Games{SkeeBall, RapidDarts, PlinkoDrop};
+  std::array<BoothGame, 5> Games{SkeeBall, RapidDarts, PlinkoDrop, GoldfishToss, MirrorMaze};
 };
 
 void MenuLoop(TSession& s, const TLotRoutes& routes = {});

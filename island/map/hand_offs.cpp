@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "island/camp/camp.h"
+#include "island/encounters/encounters.h"
 #include "island/files/player_rules.h"
 #include "island/legacy/legacy_screens.h"
 #include "island/manor/manor.h"
@@ -12,11 +14,6 @@
 #include "island/screen/pockets.h"
 
 namespace island {
-namespace {
-
-void NotOpenYet(TSession& s, const char* what) { SetMessage(s, what, ""); }
-
-}  // namespace
 
 bool TroupeStoryDue(const TIslandPlayer& p, int region) {
   if (p.Act < 2 || HasStory(p, kTroupeToldAll) || p.NextStory < 1 || p.NextStory > 8) {
@@ -25,30 +22,25 @@ bool TroupeStoryDue(const TIslandPlayer& p, int region) {
   return StoryRegion(p.NextStory) == region;
 }
 
-void OnLiveGlint(TSession& s, int) {
-  NotOpenYet(s, "Something glints in the sand.  Beachcombing is not open yet.");
-}
-bool OnCamp(TSession& s) {
-  NotOpenYet(s, "Your lean-to.  The camp is not open yet.");
-  return false;
-}
-void OnJim(TSession& s) { NotOpenYet(s, "One-Eyed Jim's shop is not open yet."); }
-void OnGulls(TSession& s) { NotOpenYet(s, "The gulls look at you.  Their rock is not open yet."); }
+void OnLiveGlint(TSession& s, int region) { CombGlint(s, region); }
+bool OnCamp(TSession& s) { return VisitCamp(s); }
+void OnJim(TSession& s) { VisitJim(s); }
+void OnGulls(TSession& s) { VisitGulls(s); }
 void OnKeeper(TSession& s) {
   ShowRail(s);
-  NotOpenYet(s, "The lighthouse keeper is not open yet.");
+  VisitKeeper(s);
 }
 void OnManorDoor(TSession& s) { VisitManor(s); }
-void OnWreckHold(TSession& s) { NotOpenYet(s, "The wreck's hold is not open yet."); }
-void OnRoyalJames(TSession& s) { NotOpenYet(s, "The Royal James's nameplate is not open yet."); }
-void OnSongHollow(TSession& s) { NotOpenYet(s, "Song Hollow is not open yet."); }
-void OnWarmPool(TSession& s) { NotOpenYet(s, "The warm pool is not open yet."); }
-void OnRoost(TSession& s) { NotOpenYet(s, "The gull's roost is not open yet."); }
+void OnWreckHold(TSession& s) { DiveHold(s); }
+void OnRoyalJames(TSession& s) { VisitWreck(s); }
+void OnSongHollow(TSession& s) { VisitSongHollow(s); }
+void OnWarmPool(TSession& s) { VisitWarmPool(s); }
+void OnRoost(TSession& s) { VisitRoost(s); }
 void OnTroupeStory(TSession& s) { TellTroupeStory(s); }
 void OnWagons(TSession& s) { VisitWinterQuarters(s); }
 
 void OnJournalKey(TSession& s) { ShowJournal(s); }
 void OnPocketsKey(TSession& s) { ShowPockets(s); }
-void OnCallOutKey(TSession& s) { NotOpenYet(s, "Calling out is not open yet."); }
+void OnCallOutKey(TSession& s) { CallOut(s); }
 
 }  // namespace island

@@ -1,7 +1,6 @@
 #pragma once
 // What the walking map hands to the other parts of the island: a tile stepped on or a key
-// pressed. Each hand-off is one function here; those whose part of the island is not built
-// yet say so in one message line and the caller walks on.
+// pressed. Each hand-off is one function here.
 #include "island/files/player_record.h"
 #include "island/session.h"
 

@@ -6,8 +6,8 @@
 
 namespace island {
 
-void DrawSunHeading(doorkit::Kit& kit, int row, std::string_view title) {
-  common::WriteCentered(kit, row, 15,
+void DrawSunHeading(doorkit::Kit& kit, int row, std::string_view title, int colour) {
+  common::WriteCentered(kit, row, colour,
                         common::Glyph(15) + " " + std::string(title) + " " + common::Glyph(15));
 }
 

@@ -141,7 +141,25 @@ TEST_F(BacklotEnd, TheAlleysLastChapterClosingNightWonAndTheHeroRow) {
   ASSERT_TRUE(again.ReadUntilText("Your pleasure, after hours?"));
   again.Send("F");
   ASSERT_TRUE(again.ReadUntil(Prompting("Somewhere, gulls.")));
-  again.Send("kq");
+  again.Send("k");
+  ASSERT_TRUE(again.ReadUntilText("Your pleasure, after hours?"));
+  // The boards list the new hero under Season Two, with the night the season closed.
+  again.Send("H");
+  ASSERT_TRUE(again.ReadUntil(Prompting("BACK LOT HIGH SCORES"))) << again.Screen().Dump();
+  again.Send("k");
+  ASSERT_TRUE(again.ReadUntil(Prompting("JAMBOREE HEROES"))) << again.Screen().Dump();
+  const VirtualScreen& heroes = again.Screen();
+  const auto season = heroes.Find("- SEASON TWO -");
+  const auto pat = heroes.Find("Pat");
+  ASSERT_TRUE(season && pat) << heroes.Dump();
+  EXPECT_EQ(pat->row, season->row + 1);
+  EXPECT_EQ(heroes.Fg(pat->column, pat->row), 15);
+  EXPECT_FALSE(heroes.Contains("Nobody has closed the jamboree... yet."));
+  again.Send("k");
+  ASSERT_TRUE(again.ReadUntil(Prompting("EGG HUNTERS & LOG KEEPERS"))) << again.Screen().Dump();
+  again.Send("k");
+  ASSERT_TRUE(again.ReadUntilText("Your pleasure, after hours?"));
+  again.Send("q");
   EXPECT_EQ(again.WaitExit(10s), 0);
   ExpectTheHero();
 }

@@ -100,15 +100,26 @@ TEST_F(Menu, HintsFollowWhatIsStillDark) {
   EXPECT_EQ(LotHint(p), "\"The back lot is quiet now.  It remembers you.\"");
 }
 
-TEST_F(Menu, DarkBoothsDoNothingAndTheNextIssueBoothsSayNotYet) {
+TEST_F(Menu, DarkBoothsDoNothingAndOpenOnesPlayTheirGames) {
   Run("2q");
+  EXPECT_EQ(games, 0);
   session.player.BoothOpen.fill(1);
   session.player.ClosingOpen = 1;
-  Run("41kq");
-  EXPECT_EQ(games, 1);
-  EXPECT_EQ(StoredPlayer().TicketsUsed, 1) << "only Skee Ball took a ticket";
-  EXPECT_EQ(Count(terminal.Output(), "Goldfish Toss is not open yet - come back another night."),
-            1);
+  Run("4k1k5kq");
+  EXPECT_EQ(games, 3);
+  EXPECT_EQ(StoredPlayer().TicketsUsed, 2 + 1 + 3);
+  EXPECT_EQ(StoredPlayer().Plays[3], 1);
+  EXPECT_EQ(StoredPlayer().Plays[4], 1);
+}
+
+TEST_F(Menu, HShowsTheThreeBoardsAndQuestionMarkTheHelp) {
+  Run("H123?kq");
+  EXPECT_TRUE(ScreenAtKey(1).Contains("BACK LOT HIGH SCORES"));
+  EXPECT_TRUE(ScreenAtKey(2).Contains("JAMBOREE HEROES"));
+  EXPECT_TRUE(ScreenAtKey(3).Contains("EGG HUNTERS & LOG KEEPERS"));
+  EXPECT_TRUE(ScreenAtKey(4).Contains("Your pleasure, after hours?"));
+  EXPECT_TRUE(ScreenAtKey(5).Contains("HOW THE BACK LOT WORKS"));
+  EXPECT_TRUE(ScreenAtKey(6).Contains("Your pleasure, after hours?"));
 }
 
 TEST_F(Menu, XTurnsTunesOffAndOnAndSavesTheWish) {

@@ -284,15 +284,17 @@ TEST_F(Walk, TheMusicKeyDoesNothingWithMusicZero) {
 
 TEST_F(Walk, KeysInEveryFormAndQLeaves) {
   session.player.Visited = 1u << kStrand;
+  session.player.PosX = 20;  // clear of the camp's door at 19,8
+  session.player.PosY = 6;
   // Right, right (ESC O form), down (ESC [ form), left (d), up (w), then Q.
   terminal.KeyAfter(kKeyGapMs, "\x1b[C");
   terminal.KeyAfter(kKeyGapMs, "\x1bOC");
   terminal.KeyAfter(kKeyGapMs, "\x1b[B");
   Press("aWq");
   RunWalk();
-  EXPECT_EQ(Where(), (TPlace{kStrand, 19, 8}));
+  EXPECT_EQ(Where(), (TPlace{kStrand, 21, 6}));
   EXPECT_TRUE(session.Walk.Quit);
-  EXPECT_EQ(StoredPlayers()[0].PosX, 19) << "saved on leaving";
+  EXPECT_EQ(StoredPlayers()[0].PosX, 21) << "saved on leaving";
 }
 
 TEST_F(Walk, AStoredPlaceThatIsClosedOrOffTheMapPutsTheCallerOnTheStrand) {
