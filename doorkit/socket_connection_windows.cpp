@@ -61,7 +61,8 @@ class SocketConnection final : public Connection {
       if (broken_ || HangupRequested()) return {ReadStatus::Closed, 0};
       while (next_ < received_.size()) {
         const auto byte = static_cast<uint8_t>(received_[next_++]);
-        if (auto b = filter_.Take(byte, static_cast<int64_t>(GetTickCount64()))) return {ReadStatus::Byte, *b};
+        if (auto b = filter_.Take(byte, static_cast<int64_t>(GetTickCount64())))
+          return {ReadStatus::Byte, *b};
       }
       if (!Receive()) return {ReadStatus::Closed, 0};
       if (next_ < received_.size()) continue;

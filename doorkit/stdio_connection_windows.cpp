@@ -163,7 +163,8 @@ class StdioConnection final : public Connection {
         while (!queue_->bytes.empty()) {
           const uint8_t byte = queue_->bytes.front();
           queue_->bytes.pop_front();
-          if (auto b = filter_.Take(byte, static_cast<int64_t>(GetTickCount64()))) return {ReadStatus::Byte, *b};
+          if (auto b = filter_.Take(byte, static_cast<int64_t>(GetTickCount64())))
+            return {ReadStatus::Byte, *b};
         }
         // The end of input ends the visit, but what the door still says about it goes out:
         // a BBS that gives all of a caller's input at once still reads the screens it causes.
