@@ -61,20 +61,32 @@ class SocketConnection final : public Connection {
       if (broken_ || HangupRequested()) return {ReadStatus::Closed, 0};
       while (next_ < received_.size()) {
         const auto byte = static_cast<uint8_t>(received_[next_++]);
-        if (auto b = filter_.Take(byte)) return {ReadStatus::Byte, *b};
+        if (auto b = filter_.Take(byte, static_cast<int64_t>(GetTickCount64())))
+          return {ReadStatus::Byte, *b};
       }
-      char buffer[512];
-      const int n = recv(socket_, buffer, sizeof buffer, 0);
-      if (n > 0) {
-        received_.assign(buffer, static_cast<size_t>(n));
-        next_ = 0;
-        continue;
-      }
-      if (n == 0 || WSAGetLastError() != WSAEWOULDBLOCK) {
-        broken_ = true;
-        return {ReadStatus::Closed, 0};
-      }
+      if (!Receive()) return {ReadStatus::Closed, 0};
+      if (next_ < received_.size()) continue;
       if (!WaitUntil(deadline)) return {ReadStatus::Timeout, 0};
+    }
+  }
+
+  // The pause blocks on the socket's event and the hang-up event: a caller who hangs up ends it
+  // at once, and what they type meanwhile is kept for Read.
+  bool Pause(int64_t ms, Clock& /*clock*/) override {
+    constexpr size_t kMaxHeld = 4096;
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(std::max<int64_t>(0, ms));
+    while (true) {
+      if (broken_ || HangupRequested()) return false;
+      // Once enough input waits, the line is left alone until the game reads it.
+      if (received_.size() - next_ < kMaxHeld && !Receive()) return false;
+      const ULONGLONG now = GetTickCount64();
+      if (now >= deadline) return true;
+      if (received_.size() - next_ >= kMaxHeld) {
+        const DWORD wait = static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, 60'000));
+        if (WaitForSingleObject(HangupEvent(), wait) == WAIT_OBJECT_0) return false;
+      } else {
+        WaitUntil(deadline);
+      }
     }
   }
 
@@ -108,6 +120,21 @@ class SocketConnection final : public Connection {
       broken_ = true;
     }
     return true;
+  }
+
+  // Takes what has arrived onto the bytes not yet read; false (the line lost) when the caller
+  // closed or reset the socket.
+  bool Receive() {
+    char buffer[512];
+    const int n = recv(socket_, buffer, sizeof buffer, 0);
+    if (n > 0) {
+      received_.erase(0, next_);
+      next_ = 0;
+      received_.append(buffer, static_cast<size_t>(n));
+      return true;
+    }
+    if (n == 0 || WSAGetLastError() != WSAEWOULDBLOCK) broken_ = true;
+    return !broken_;
   }
 
   void SendAll(const std::string& bytes, ULONGLONG deadline) {

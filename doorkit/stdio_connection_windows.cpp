@@ -157,16 +157,19 @@ class StdioConnection final : public Connection {
     const ULONGLONG deadline =
         GetTickCount64() + static_cast<ULONGLONG>(std::max<int64_t>(0, timeoutMs));
     while (true) {
-      if (broken_ || HangupRequested()) return {ReadStatus::Closed, 0};
+      if (inputEnded_ || broken_ || HangupRequested()) return {ReadStatus::Closed, 0};
       {
         std::lock_guard<std::mutex> guard(queue_->lock);
         while (!queue_->bytes.empty()) {
           const uint8_t byte = queue_->bytes.front();
           queue_->bytes.pop_front();
-          if (auto b = filter_.Take(byte)) return {ReadStatus::Byte, *b};
+          if (auto b = filter_.Take(byte, static_cast<int64_t>(GetTickCount64())))
+            return {ReadStatus::Byte, *b};
         }
+        // The end of input ends the visit, but what the door still says about it goes out:
+        // a BBS that gives all of a caller's input at once still reads the screens it causes.
         if (queue_->ended) {
-          broken_ = true;
+          inputEnded_ = true;
           return {ReadStatus::Closed, 0};
         }
         ResetEvent(queue_->ready);
@@ -176,6 +179,28 @@ class StdioConnection final : public Connection {
       HANDLE handles[2] = {queue_->ready, HangupEvent()};
       const DWORD wait = static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, 60'000));
       if (WaitForMultipleObjects(2, handles, FALSE, wait) == WAIT_FAILED) broken_ = true;
+    }
+  }
+
+  // The pause blocks on the reader's event and the hang-up event: the end of input or a hang-up
+  // ends it at once, and what arrives meanwhile waits in the queue for Read.
+  bool Pause(int64_t ms, Clock& /*clock*/) override {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(std::max<int64_t>(0, ms));
+    while (true) {
+      if (inputEnded_ || broken_ || HangupRequested()) return false;
+      {
+        std::lock_guard<std::mutex> guard(queue_->lock);
+        if (queue_->ended && queue_->bytes.empty()) {
+          inputEnded_ = true;
+          return false;
+        }
+        ResetEvent(queue_->ready);
+      }
+      const ULONGLONG now = GetTickCount64();
+      if (now >= deadline) return true;
+      HANDLE handles[2] = {queue_->ready, HangupEvent()};
+      const DWORD wait = static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, 60'000));
+      if (WaitForMultipleObjects(2, handles, FALSE, wait) == WAIT_FAILED) return true;
     }
   }
 
@@ -212,7 +237,8 @@ class StdioConnection final : public Connection {
       std::make_shared<OutputQueue>(GetStdHandle(STD_OUTPUT_HANDLE));
   std::shared_ptr<InputQueue> queue_ = std::make_shared<InputQueue>();
   std::string pending_;
-  bool broken_ = false;
+  bool broken_ = false;      // the output is lost
+  bool inputEnded_ = false;  // standard input reached its end
   InputFilter filter_{false};
 };
 

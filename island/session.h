@@ -3,6 +3,7 @@
 // directory, the settings, the calendar push, the caller's record and the flags.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/random.h"
@@ -31,6 +32,8 @@ struct TSession {
   bool PushRequested = false;
   std::string PushArgument;
   TWalkState Walk;  // the walking map's messages, the fog and leaving
+  // A test's own game for every booth (session, booth) -> score; empty: each booth's own game.
+  std::function<int(TSession&, int)> BoothGame;
 };
 
 }  // namespace island

@@ -161,7 +161,7 @@ void PlayBooth(TSession& s, int booth) {
     kit.KitDelay(2200);
     return;
   }
-  FinishBoothGame(s, booth, BoothGameOf(booth)(s));
+  FinishBoothGame(s, booth, s.BoothGame ? s.BoothGame(s, booth) : BoothGameOf(booth)(s));
 }
 
 }  // namespace island

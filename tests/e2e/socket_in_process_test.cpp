@@ -4,13 +4,29 @@
 // this is how the Windows socket backend is shown end to end.
 #include <gtest/gtest.h>
 
+#include "backlot/shell/shell.h"
 #include "tests/e2e/title_over_socket.h"
 
 namespace e2e {
 namespace {
 
-// Where a child cannot be given a socket (wine), the other end-to-end tests run midway so too.
-[[maybe_unused]] const bool registered = (testsupport::SetInProcessFallback(RunMidwayHere), true);
+// The back lot's own start-up on this thread, as RunMidwayHere is midway's.
+int RunBacklotHere(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+  const std::filesystem::path program = BACKLOT_BINARY;
+  doorkit::SystemClock clock;
+  doorkit::SystemConnectionFactory factory;
+  doorkit::Kit kit(clock, factory);
+  kit.ProgramFile = program.filename().string();
+  common::Random random(7);
+  backlot::TSession session(kit, random, dir);
+  return backlot::RunBacklot(session, args);
+}
+
+// Where a child cannot be given a socket (wine), the other end-to-end tests run each program so
+// too.
+[[maybe_unused]] const bool registered =
+    (testsupport::SetInProcessFallback(kMidway, RunMidwayHere),
+     testsupport::SetInProcessFallback(BACKLOT_BINARY, RunBacklotHere), true);
 
 TEST(SocketInOneProcess, TitleScreenCellByCellThenGoodbye) {
   DoorRunner door{kMidway};

@@ -33,7 +33,7 @@ void VisitAs(DoorRunner& door, const std::string& name) {
 // that passes the socket on the command line writes it.
 TEST(BbsStart, SocketFromTheCommandLineCallerFromTheDropFile) {
   DoorRunner door(kMidway, {.userName = "Dana Scully",
-                            .extraArgs = {"-N1", "-S5", "-D", "{drop}"},
+                            .extraArgs = {"-N1", "-S{handle}", "-D", "{drop}"},
                             .dropArg = false,
                             .dropCommType = 0,
                             .dropHandle = -1});

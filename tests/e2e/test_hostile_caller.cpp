@@ -24,10 +24,12 @@ std::string DoorSys(int seconds) {
 }
 
 // The caller asks for screen after screen and reads none of them: the door's output blocks on
-// a small socket buffer, and the time limit (5 seconds here) still lets the node go.
+// a small socket buffer, and the time limit (5 seconds here) still lets the node go. -S names
+// the socket wherever the runner's handle is not 5 (a Windows socket).
 TEST(HostileCaller, ACallerWhoNeverReadsIsLetGoWithinTheTimeLimit) {
-  DoorRunner door(kMidway,
-                  {.extraArgs = {"-D{dir}/DOOR.SYS"}, .dropArg = false, .sendBufferBytes = 1});
+  DoorRunner door(
+      kMidway,
+      {.extraArgs = {"-D{dir}/DOOR.SYS", "-S{handle}"}, .dropArg = false, .sendBufferBytes = 1});
   door.WriteFile("DOOR.SYS", DoorSys(5));
   const auto began = Stopwatch::now();
   door.Start();

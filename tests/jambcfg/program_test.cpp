@@ -1,13 +1,12 @@
 // The real program, its standard input and output redirected to files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <chrono>
 #include <string>
 
 #include "door_dir.h"
 #include "menu_text.h"
+#include "tests/support/door_runner.h"
 
 namespace jambcfg {
 namespace {
@@ -16,20 +15,19 @@ using namespace testing;
 
 #ifdef JAMBCFG_BINARY
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-// Runs the program on the door directory with the given input; returns the system() status.
+// Runs the program on the door directory with the given input (standard input and output are
+// files); returns its exit status.
 int RunProgram(const std::string& doorDir, const std::string& input, std::string& output) {
-  TempDoorDir io;
-  std::ofstream(io.Path() / "input.txt") << input;
-  const std::string command = Quoted(JAMBCFG_BINARY) + " " + Quoted(doorDir) + " < " +
-                              Quoted(io.Full("input.txt")) + " > " + Quoted(io.Full("output.txt"));
-  const int status = std::system(command.c_str());
-  std::ifstream in(io.Path() / "output.txt");
-  std::ostringstream text;
-  text << in.rdbuf();
-  output = text.str();
-  return status;
+  const testsupport::ProgramResult result = testsupport::RunProgram(
+      JAMBCFG_BINARY, {.args = {doorDir}, .input = input, .timeout = std::chrono::seconds(30)});
+  // A console program's lines end in CR LF on Windows; the texts compared end in LF.
+  output.clear();
+  for (size_t i = 0; i < result.out.size(); ++i) {
+    if (result.out[i] != '\r' || i + 1 >= result.out.size() || result.out[i + 1] != '\n') {
+      output += result.out[i];
+    }
+  }
+  return result.exitStatus.value_or(-1);
 }
 
 TEST(Program, TakesItsAnswersFromStandardInput) {

@@ -1,6 +1,7 @@
 #include "tests/support/door_runner.h"
 
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -65,7 +66,7 @@ void DoorRunner::WriteDropFile(int64_t handle) const {
   if (!out) throw std::runtime_error("cannot write the drop file");
 }
 
-std::vector<std::string> DoorRunner::StartArgs() const {
+std::vector<std::string> DoorRunner::StartArgs(int64_t handle) const {
   std::vector<std::string> args;
   if (options_.dropArg) args.push_back("-D" + DropFile().string());
   for (const std::string& arg : options_.extraArgs) {
@@ -73,24 +74,38 @@ std::vector<std::string> DoorRunner::StartArgs() const {
     if (const size_t at = value.find("{dir}"); at != std::string::npos) {
       value.replace(at, 5, doorDir_.string());
     }
+    if (const size_t at = value.find("{handle}"); at != std::string::npos) {
+      value.replace(at, 8, std::to_string(handle));
+    }
     args.push_back(value);
   }
   return args;
 }
 
-InProcessDoor& InProcessFallback() {
-  static InProcessDoor door;
-  return door;
+namespace {
+
+std::map<std::string, InProcessDoor>& InProcessDoors() {
+  static std::map<std::string, InProcessDoor> doors;
+  return doors;
 }
 
-void SetInProcessFallback(InProcessDoor door) { InProcessFallback() = std::move(door); }
+}  // namespace
+
+InProcessDoor InProcessFallback(const std::filesystem::path& program) {
+  const auto found = InProcessDoors().find(program.filename().string());
+  return found == InProcessDoors().end() ? InProcessDoor{} : found->second;
+}
+
+void SetInProcessFallback(const std::filesystem::path& program, InProcessDoor door) {
+  InProcessDoors()[program.filename().string()] = std::move(door);
+}
 
 void DoorRunner::StartInProcess(std::function<int(const std::vector<std::string>& args)> door) {
   if (pid_ > 0 || thread_.joinable()) throw std::logic_error("door already started");
   int64_t doors = -1;
-  OpenSocketPair(fd_, doors);
+  OpenSocketPair(fd_, doors, options_.sendBufferBytes);
   WriteDropFile(doors);
-  std::vector<std::string> args = StartArgs();
+  std::vector<std::string> args = StartArgs(doors);
   thread_ = std::thread([this, door = std::move(door), args = std::move(args)] {
     threadExit_ = door(args);
     threadDone_ = true;

@@ -28,7 +28,8 @@ struct DoorOptions {
   int minutesLeft = 60;
   int node = 1;
   int socketFd = 5;  // the descriptor the program inherits, named in the drop file
-  // After -D<path>. "{drop}" stands for the drop file's path, "{dir}" for the door directory.
+  // After -D<path>. "{drop}" stands for the drop file's path, "{dir}" for the door directory,
+  // "{handle}" for the socket handle the program is given.
   std::vector<std::string> extraArgs{};
   bool dropArg = true;                  // false: no -D<path> first (extraArgs say it all)
   int dropCommType = 2;                 // line 1 of the DOOR32.SYS
@@ -103,7 +104,7 @@ class DoorRunner {
   std::string DropFileText(int64_t handle) const;
   void WriteDropFile(int64_t handle) const;
   // The command line after the program's name: -D<drop file> and the extra arguments.
-  std::vector<std::string> StartArgs() const;
+  std::vector<std::string> StartArgs(int64_t handle) const;
 
   std::filesystem::path program_;
   DoorOptions options_;
@@ -125,9 +126,10 @@ class DoorRunner {
 // The door as a function of this process (door directory, command line) -> exit status.
 using InProcessDoor =
     std::function<int(const std::filesystem::path& dir, const std::vector<std::string>& args)>;
-// Where the system cannot give a child process a socket (wine), Start runs this door on a
-// thread instead, over the same socket; the test program registers it once.
-void SetInProcessFallback(InProcessDoor door);
+// Where the system cannot give a child process a socket (wine), Start runs the door registered
+// for the program's file name on a thread instead, over the same socket; the test program
+// registers one for each program it starts.
+void SetInProcessFallback(const std::filesystem::path& program, InProcessDoor door);
 
 struct ProgramOptions {
   std::vector<std::string> args{};

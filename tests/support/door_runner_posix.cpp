@@ -68,7 +68,7 @@ void DoorRunner::Start() {
   if (pid_ > 0) throw std::logic_error("door already started");
   if (options_.socketFd < 3) throw std::invalid_argument("socketFd must be 3 or more");
   WriteDropFile(options_.socketFd);
-  Argv argv(program_, StartArgs());
+  Argv argv(program_, StartArgs(options_.socketFd));
   const std::string dir = doorDir_.string();
   const std::string log = (root_ / "output.log").string();
 
@@ -183,10 +183,13 @@ std::optional<int> DoorRunner::WaitExit(std::chrono::milliseconds timeout, bool 
   }
 }
 
-void OpenSocketPair(int64_t& mine, int64_t& doors) {
+void OpenSocketPair(int64_t& mine, int64_t& doors, int sendBufferBytes) {
   int sv[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) {
     throw std::system_error(errno, std::generic_category(), "socketpair");
+  }
+  if (sendBufferBytes > 0) {
+    setsockopt(sv[1], SOL_SOCKET, SO_SNDBUF, &sendBufferBytes, sizeof sendBufferBytes);
   }
   mine = sv[0];
   doors = sv[1];

@@ -31,8 +31,10 @@ void StartWinSock() {
   throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
 }
 
-// A connected pair of loopback TCP sockets, neither inheritable yet.
-void SocketPair(SOCKET pair[2]) {
+// A connected pair of loopback TCP sockets, neither inheritable yet. With sendBufferBytes > 0
+// the door's end (1) sends and this end (0) receives through small buffers, so a caller who
+// does not read blocks the door soon.
+void SocketPair(SOCKET pair[2], int sendBufferBytes) {
   StartWinSock();
   const SOCKET listener =
       WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
@@ -47,6 +49,11 @@ void SocketPair(SOCKET pair[2]) {
     throw std::runtime_error("cannot listen on the loopback");
   }
   pair[0] = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
+  if (pair[0] != INVALID_SOCKET && sendBufferBytes > 0) {
+    // Before connecting, so the window offered to the door stays small.
+    setsockopt(pair[0], SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&sendBufferBytes),
+               sizeof sendBufferBytes);
+  }
   if (pair[0] == INVALID_SOCKET ||
       connect(pair[0], reinterpret_cast<sockaddr*>(&address), size) != 0) {
     throw std::runtime_error("cannot connect on the loopback");
@@ -54,6 +61,10 @@ void SocketPair(SOCKET pair[2]) {
   pair[1] = accept(listener, nullptr, nullptr);
   closesocket(listener);
   if (pair[1] == INVALID_SOCKET) throw std::runtime_error("cannot accept on the loopback");
+  if (sendBufferBytes > 0) {
+    setsockopt(pair[1], SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&sendBufferBytes),
+               sizeof sendBufferBytes);
+  }
   const BOOL noDelay = TRUE;
   setsockopt(pair[0], IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay),
              sizeof noDelay);
@@ -131,19 +142,19 @@ DoorRunner::~DoorRunner() {
 
 void DoorRunner::Start() {
   if (process_ != nullptr) throw std::logic_error("door already started");
-  if (UnderWine() && InProcessFallback()) {
-    const std::filesystem::path dir = doorDir_;
-    StartInProcess(
-        [dir](const std::vector<std::string>& args) { return InProcessFallback()(dir, args); });
+  if (InProcessDoor door = UnderWine() ? InProcessFallback(program_) : InProcessDoor{}) {
+    StartInProcess([dir = doorDir_, door = std::move(door)](const std::vector<std::string>& args) {
+      return door(dir, args);
+    });
     return;
   }
   SOCKET pair[2];
-  SocketPair(pair);
+  SocketPair(pair, options_.sendBufferBytes);
   // The program's end is the one handle it inherits besides its standard handles.
   SetHandleInformation(reinterpret_cast<HANDLE>(pair[1]), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
   WriteDropFile(static_cast<int64_t>(pair[1]));
 
-  const std::vector<std::string> args = StartArgs();
+  const std::vector<std::string> args = StartArgs(static_cast<int64_t>(pair[1]));
   const HANDLE in = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
   const HANDLE log = InheritableFile(root_ / "output.log", GENERIC_WRITE, CREATE_ALWAYS);
   PROCESS_INFORMATION process;
@@ -230,9 +241,9 @@ std::optional<int> DoorRunner::WaitExit(std::chrono::milliseconds timeout, bool 
   }
 }
 
-void OpenSocketPair(int64_t& mine, int64_t& doors) {
+void OpenSocketPair(int64_t& mine, int64_t& doors, int sendBufferBytes) {
   SOCKET pair[2];
-  SocketPair(pair);
+  SocketPair(pair, sendBufferBytes);
   mine = static_cast<int64_t>(pair[0]);
   doors = static_cast<int64_t>(pair[1]);
 }

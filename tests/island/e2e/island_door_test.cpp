@@ -14,6 +14,7 @@
 #include "island/session.h"
 #include "island/shell/calendar.h"
 #include "island/shell/shell.h"
+#include "tests/island/booths/stand_in_game.h"
 #include "tests/island/keepsakes/earlier_season_bytes.h"
 #include "tests/support/door_runner.h"
 
@@ -24,17 +25,30 @@ using namespace std::chrono_literals;
 
 const std::filesystem::path kIsland = ISLAND_BINARY;
 
-// Where a child process cannot be given a socket (wine), the door runs on a thread instead.
+// The island's own start-up on this thread; with stand-in games in the booths for the walk door.
+int RunIslandHere(const std::filesystem::path& program, const std::filesystem::path& dir,
+                  const std::vector<std::string>& args, bool standIns) {
+  doorkit::SystemClock clock;
+  doorkit::SystemConnectionFactory factory;
+  doorkit::Kit kit(clock, factory);
+  kit.ProgramFile = program.filename().string();
+  common::Random random(7);
+  TSession session(kit, random, dir);
+  if (standIns) session.BoothGame = StandInGame;
+  return RunIsland(session, args);
+}
+
+// Where a child process cannot be given a socket (wine), each door runs on a thread instead.
 [[maybe_unused]] const bool registered =
     (testsupport::SetInProcessFallback(
+         kIsland,
          [](const std::filesystem::path& dir, const std::vector<std::string>& args) {
-           doorkit::SystemClock clock;
-           doorkit::SystemConnectionFactory factory;
-           doorkit::Kit kit(clock, factory);
-           kit.ProgramFile = kIsland.filename().string();
-           common::Random random(7);
-           TSession session(kit, random, dir);
-           return RunIsland(session, args);
+           return RunIslandHere(kIsland, dir, args, false);
+         }),
+     testsupport::SetInProcessFallback(
+         ISLAND_WALK_DOOR,
+         [](const std::filesystem::path& dir, const std::vector<std::string>& args) {
+           return RunIslandHere(ISLAND_WALK_DOOR, dir, args, true);
          }),
      true);
 
