@@ -69,3 +69,15 @@ function(jamb_precompiled_headers target set headers)
     set_property(GLOBAL PROPERTY ${set} ${target})
   endif()
 endfunction()
+
+# Test programs compile as a few large sources (CMake's unity build): most of a test source's
+# time goes to GoogleTest's and the standard library's inline code, emitted once per source,
+# so batches of them build several times faster. The games' own sources stay one per object,
+# as shipped. Helpers in a test source's unnamed namespace must not share a name with
+# another test source's.
+option(JAMB_UNITY_TESTS "Build each test program from batches of its sources" ON)
+function(jamb_unity_tests target)
+  if(JAMB_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+endfunction()

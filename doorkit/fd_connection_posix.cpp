@@ -95,6 +95,13 @@ void FdConnection::SendReady() {
   pending_.erase(0, done);
 }
 
+// On one descriptor (a socket, a terminal) the end of input is the caller gone. Standard input
+// may end while standard output still reaches the caller: what the game draws then still goes.
+void FdConnection::InputEnded() {
+  if (inFd_ == outFd_) broken_ = true;
+  else inputEnded_ = true;
+}
+
 void FdConnection::Flush() { FlushWithin(kStallLimitMs); }
 
 bool FdConnection::FlushWithin(int64_t timeoutMs) {
@@ -110,7 +117,7 @@ bool FdConnection::Pause(int64_t ms, Clock& /*clock*/) {
   constexpr size_t kMaxHeld = 4096;
   const int64_t deadline = MonotonicMs() + std::max<int64_t>(ms, 0);
   while (true) {
-    if (broken_ || HangupRequested()) return false;
+    if (broken_ || inputEnded_ || HangupRequested()) return false;
     const int64_t left = deadline - MonotonicMs();
     if (left <= 0) return true;
     pollfd fds[2] = {{HangupWakeFd(), POLLIN, 0}, {inFd_, POLLIN, 0}};
@@ -125,7 +132,7 @@ bool FdConnection::Pause(int64_t ms, Clock& /*clock*/) {
       const ssize_t n = ::read(inFd_, buffer, sizeof buffer);
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) {
-        broken_ = true;
+        InputEnded();
         return false;
       }
       held_.append(buffer, static_cast<size_t>(n));
@@ -140,7 +147,7 @@ ReadResult FdConnection::Read(int64_t timeoutMs) {
     if (auto b = filter_.Take(byte, MonotonicMs())) return {ReadStatus::Byte, *b};
   }
   while (true) {
-    if (broken_ || HangupRequested()) return {ReadStatus::Closed, 0};
+    if (broken_ || inputEnded_ || HangupRequested()) return {ReadStatus::Closed, 0};
     pollfd fds[2] = {{inFd_, POLLIN, 0}, {HangupWakeFd(), POLLIN, 0}};
     const int count = fds[1].fd >= 0 ? 2 : 1;
     const int wait = timeoutMs <= 0 ? 0 : static_cast<int>(std::min<int64_t>(timeoutMs, 60'000));
@@ -157,7 +164,7 @@ ReadResult FdConnection::Read(int64_t timeoutMs) {
       const ssize_t n = ::read(inFd_, &byte, 1);
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) {
-        broken_ = true;
+        InputEnded();
         return {ReadStatus::Closed, 0};
       }
       if (auto b = filter_.Take(byte, MonotonicMs())) return {ReadStatus::Byte, *b};

@@ -26,10 +26,13 @@ class FdConnection : public Connection {
   bool WriteAll(const std::string& bytes, int64_t timeoutMs = kStallLimitMs);
   // Sends what the line takes at once, without waiting.
   void SendReady();
+  // Input read its end: the caller counts as gone; output stops too unless it has its own line.
+  void InputEnded();
   static constexpr int64_t kStallLimitMs = 60'000;
   int inFd_, outFd_;
   bool telnet_, remote_;
-  bool broken_ = false;
+  bool broken_ = false;      // the line is lost: nothing more is read or written
+  bool inputEnded_ = false;  // input alone reached its end
   bool socket_ = false;
   std::string pending_;
   std::string held_;  // input that arrived during a pause, not yet filtered

@@ -217,9 +217,12 @@ void Kit::Flush() {
     limit = std::clamp<int64_t>(std::min(idleLeft, timeLeft), 1, kOutputStallMs);
   }
   if (!connection_->FlushWithin(limit)) {
+    // A line already known lost (the carrier was logged) did not stall: it is gone.
+    if (!closed_) {
+      Log("output stalled: the caller's line took nothing for " + std::to_string(limit) + " ms");
+    }
     closed_ = true;
     outputLost_ = true;
-    Log("output stalled: the caller's line took nothing for " + std::to_string(limit) + " ms");
   }
 }
 

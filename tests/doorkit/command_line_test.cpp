@@ -20,7 +20,7 @@ struct LineCase {
   size_t errors;
 };
 
-const LineCase kCases[] = {
+const LineCase kLineCases[] = {
     // No arguments, or -L: local mode.
     {{}, StartMode::Local, "", 0, -1, false, 0},
     {{"-L"}, StartMode::Local, "", 0, -1, false, 0},
@@ -94,7 +94,7 @@ std::string Joined(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, OptionTable) {
-  for (const LineCase& c : kCases) {
+  for (const LineCase& c : kLineCases) {
     SCOPED_TRACE(Joined(c.args));
     const TCommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.Mode, c.mode);

@@ -72,10 +72,10 @@ std::string DoorSys(const std::map<int, std::string>& replaced = {}, size_t coun
   return text;
 }
 
-TDoorDropInfo Parse(const std::string& text) { return ParseAs(DropFileKind::DoorSys, text); }
+TDoorDropInfo ParseDoorSys(const std::string& text) { return ParseAs(DropFileKind::DoorSys, text); }
 
 TEST(DoorSys, SerialCaller) {
-  const TDoorDropInfo info = Parse(DoorSys());
+  const TDoorDropInfo info = ParseDoorSys(DoorSys());
   EXPECT_EQ(info.CommType, 1);
   EXPECT_EQ(info.CommHandle, -1);
   EXPECT_EQ(info.NodeNumber, 2);
@@ -114,7 +114,7 @@ TEST(DoorSys, CommPortVariants) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const TDoorDropInfo info = Parse(DoorSys({{1, c.line}}));
+    const TDoorDropInfo info = ParseDoorSys(DoorSys({{1, c.line}}));
     EXPECT_EQ(info.CommType, c.commType);
     EXPECT_EQ(info.CommHandle, c.handle);
   }
@@ -125,7 +125,7 @@ TEST(DoorSys, GraphicsLine) {
                                                    {"NG", 1}, {"ng", 1}, {"7E", 1},  {" NG ", 1}};
   for (const auto& [line, noAnsi] : cases) {
     SCOPED_TRACE(line);
-    EXPECT_EQ(Parse(DoorSys({{20, line}})).NoAnsi, noAnsi);
+    EXPECT_EQ(ParseDoorSys(DoorSys({{20, line}})).NoAnsi, noAnsi);
   }
 }
 
@@ -143,12 +143,12 @@ TEST(DoorSys, TimeFromMinutesThenSeconds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.seconds) + " / " + c.minutes);
-    EXPECT_EQ(Parse(DoorSys({{18, c.seconds}, {19, c.minutes}})).SecondsAllowed, c.allowed);
+    EXPECT_EQ(ParseDoorSys(DoorSys({{18, c.seconds}, {19, c.minutes}})).SecondsAllowed, c.allowed);
   }
 }
 
 TEST(DoorSys, OlderShortFileHasNoAlias) {
-  const TDoorDropInfo info = Parse(DoorSys({}, 31));
+  const TDoorDropInfo info = ParseDoorSys(DoorSys({}, 31));
   EXPECT_EQ(info.Handle, "");
   EXPECT_EQ(info.UserName, "John Smith");
   EXPECT_EQ(info.NodeNumber, 2);
@@ -156,7 +156,7 @@ TEST(DoorSys, OlderShortFileHasNoAlias) {
 
 TEST(DoorSys, LocalSysopWithUpperCasedFile) {
   const TDoorDropInfo info =
-      Parse(DoorSys({{1, "COM0:"}, {4, "1"}, {10, "THE SYSOP"}, {36, ""}, {20, "GR"}}));
+      ParseDoorSys(DoorSys({{1, "COM0:"}, {4, "1"}, {10, "THE SYSOP"}, {36, ""}, {20, "GR"}}));
   EXPECT_EQ(info.CommType, 0);
   EXPECT_EQ(info.UserName, "THE SYSOP");
   EXPECT_EQ(info.NodeNumber, 1);

@@ -27,10 +27,10 @@ std::string Dorinfo(const std::map<int, std::string>& replaced = {}) {
   return DropFileText(lines, replaced);
 }
 
-TDoorDropInfo Parse(const std::string& text) { return ParseAs(DropFileKind::DorinfoDef, text); }
+TDoorDropInfo ParseDorinfo(const std::string& text) { return ParseAs(DropFileKind::DorinfoDef, text); }
 
 TEST(DorinfoDef, SerialCaller) {
-  const TDoorDropInfo info = Parse(Dorinfo());
+  const TDoorDropInfo info = ParseDorinfo(Dorinfo());
   EXPECT_EQ(info.RealName, "BOB SMITH");
   EXPECT_EQ(info.Handle, "");
   EXPECT_EQ(info.UserName, "BOB SMITH");
@@ -59,20 +59,20 @@ TEST(DorinfoDef, NameLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.first) + "|" + c.last);
-    const TDoorDropInfo info = Parse(Dorinfo({{7, c.first}, {8, c.last}}));
+    const TDoorDropInfo info = ParseDorinfo(Dorinfo({{7, c.first}, {8, c.last}}));
     EXPECT_EQ(info.RealName, c.name);
     EXPECT_EQ(info.UserName, c.name);
   }
 }
 
 TEST(DorinfoDef, GraphicsCommPortAndTime) {
-  EXPECT_EQ(Parse(Dorinfo({{10, "0"}})).NoAnsi, 1);
-  EXPECT_EQ(Parse(Dorinfo({{10, "2"}})).NoAnsi, 0);
-  EXPECT_EQ(Parse(Dorinfo({{10, ""}})).NoAnsi, 0);
-  EXPECT_EQ(Parse(Dorinfo({{4, "COM0"}})).CommType, 0);
-  EXPECT_EQ(Parse(Dorinfo({{4, "COM0:SOCKET5"}})).CommHandle, 5);
-  EXPECT_EQ(Parse(Dorinfo({{5, "57600"}, {12, "0"}})).SecondsAllowed, 3600);
-  EXPECT_EQ(Parse(Dorinfo({{12, "600000"}})).SecondsAllowed, 86400);
+  EXPECT_EQ(ParseDorinfo(Dorinfo({{10, "0"}})).NoAnsi, 1);
+  EXPECT_EQ(ParseDorinfo(Dorinfo({{10, "2"}})).NoAnsi, 0);
+  EXPECT_EQ(ParseDorinfo(Dorinfo({{10, ""}})).NoAnsi, 0);
+  EXPECT_EQ(ParseDorinfo(Dorinfo({{4, "COM0"}})).CommType, 0);
+  EXPECT_EQ(ParseDorinfo(Dorinfo({{4, "COM0:SOCKET5"}})).CommHandle, 5);
+  EXPECT_EQ(ParseDorinfo(Dorinfo({{5, "57600"}, {12, "0"}})).SecondsAllowed, 3600);
+  EXPECT_EQ(ParseDorinfo(Dorinfo({{12, "600000"}})).SecondsAllowed, 86400);
 }
 
 }  // namespace

@@ -82,5 +82,25 @@ TEST_F(FdLine, APauseWithTheCallerThereLastsItsTime) {
   EXPECT_EQ(key.byte, 'k');
 }
 
+// Standard input and output as a BBS that runs a door on pipes hands them over: input can end
+// while the caller still reads what the game draws.
+TEST_F(FdLine, OutputStillGoesOnItsOwnLineWhenInputEnds) {
+  int input[2] = {-1, -1};
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(write(input[1], "q", 1), 1);
+  close(input[1]);
+  FdConnection line(input[0], fds_[0], false, true);
+  EXPECT_EQ(line.Read(0).byte, 'q');
+  EXPECT_EQ(line.Read(1000).status, ReadStatus::Closed);
+  EXPECT_FALSE(line.Pause(5000, clock_));
+  line.Write("goodbye");
+  EXPECT_TRUE(line.FlushWithin(1000));
+  char buffer[16] = {};
+  EXPECT_EQ(read(fds_[1], buffer, sizeof buffer), 7);
+  EXPECT_EQ(std::string(buffer, 7), "goodbye");
+  EXPECT_EQ(line.Read(0).status, ReadStatus::Closed);
+  close(input[0]);
+}
+
 }  // namespace
 }  // namespace doorkit

@@ -22,7 +22,7 @@ struct NumberCase {
   std::optional<int64_t> inRange;
 };
 
-const NumberCase kCases[] = {
+const NumberCase kNumberCases[] = {
     {"42", 0, 100, 42, 42, 42},
     {"  42\t", 0, 100, 42, 42, 42},
     {"+7", 0, 100, 7, 7, 7},
@@ -46,7 +46,7 @@ const NumberCase kCases[] = {
 };
 
 TEST(NumberParse, StrictLeadingAndInRangeAgreeWithTable) {
-  for (const NumberCase& c : kCases) {
+  for (const NumberCase& c : kNumberCases) {
     SCOPED_TRACE("\"" + c.text + "\" in [" + std::to_string(c.lo) + ", " + std::to_string(c.hi) +
                  "]");
     EXPECT_EQ(ParseStrictInt(c.text, c.lo, c.hi), c.strict);

@@ -31,7 +31,7 @@ std::vector<DecodedKey> Decode(const DecoderCase& c, bool zeroPrefixed = false) 
   return out;
 }
 
-const DecoderCase kCases[] = {
+const DecoderCase kDecoderCases[] = {
     {"plain keys", {{0, "aZ1\r"}}, 0, {{'a', false}, {'Z', false}, {'1', false}, {13, false}}},
     {"arrows", {{0, "\x1b[A\x1b[B\x1b[C\x1b[D"}}, 0,
      {{72, true}, {80, true}, {77, true}, {75, true}}},
@@ -48,7 +48,7 @@ const DecoderCase kCases[] = {
 };
 
 TEST(KeyDecoder, DecodesByTable) {
-  for (const auto& c : kCases) {
+  for (const auto& c : kDecoderCases) {
     const auto keys = Decode(c);
     ASSERT_EQ(keys.size(), c.keys.size()) << c.name;
     for (size_t i = 0; i < keys.size(); ++i) {

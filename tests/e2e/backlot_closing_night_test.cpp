@@ -15,12 +15,6 @@
 namespace e2e {
 namespace {
 
-const std::filesystem::path kBacklot = BACKLOT_BINARY;
-
-std::string Bytes(std::span<const uint8_t> record) {
-  return std::string(record.begin(), record.end());
-}
-
 // All six booths open, forty wins, Closing Night on the board, the story at its tenth visit.
 backlot::TBacklotPlayer JustBeforeClosingNight() {
   backlot::TBacklotPlayer p = backlot::NewBacklotPlayer("Pat", Today());

@@ -13,12 +13,6 @@
 namespace e2e {
 namespace {
 
-const std::filesystem::path kBacklot = BACKLOT_BINARY;
-
-std::string Bytes(std::span<const uint8_t> record) {
-  return std::string(record.begin(), record.end());
-}
-
 TEST(BacklotVeteran, FirstNightKeepsakesOnceASkeeBallGameAndTheRecord) {
   testfiles::TempDir dir;
   common::TMidwayPlayer veteran;

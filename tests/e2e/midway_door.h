@@ -28,7 +28,18 @@ inline const std::filesystem::path kMidway = [] {
   const char* other = std::getenv("JAMB_MIDWAY");
   return std::filesystem::path(other != nullptr && *other != '\0' ? other : MIDWAY_BINARY);
 }();
+#ifdef BACKLOT_BINARY
+inline const std::filesystem::path kBacklot = BACKLOT_BINARY;
+#endif
 inline constexpr std::string_view kPressAnyKey = "- press any key -";
+
+// How a test ends the caller's line.
+enum class HangUpBy { ClosingTheSocket, Sighup, Sigterm };
+
+// A record's bytes as a file holds them.
+inline std::string Bytes(std::span<const uint8_t> record) {
+  return std::string(record.begin(), record.end());
+}
 
 // The screen shows all of these texts.
 inline std::function<bool(const VirtualScreen&)> Shows(std::vector<std::string> texts) {

@@ -61,8 +61,6 @@ TEST(HostileCaller, AStraySubnegotiationLeavesTheKeysWorking) {
   EXPECT_EQ(door.WaitExit(), 0) << door.Log();
 }
 
-enum class HangUpBy { ClosingTheSocket, Sighup };
-
 // The goodbye's last pause (1.2 s) and a wait for another node's lock (about 5 s) both end
 // as soon as the caller is gone.
 class HangUpInAPause : public ::testing::TestWithParam<HangUpBy> {

@@ -16,10 +16,6 @@ namespace {
 constexpr int kDuckRow = 12;
 constexpr int kRingRow = 10;
 
-std::string Bytes(const midway::PlayerBytes& record) {
-  return std::string(reinterpret_cast<const char*>(record.data()), record.size());
-}
-
 // Column of the duck ("o)") on its row, if one is flying.
 std::optional<int> DuckColumn(const VirtualScreen& s) {
   for (int column = 1; column < VirtualScreen::kColumns; ++column) {

@@ -138,8 +138,6 @@ TEST_F(Visit, LeavingFromTheMenuSaysGoodbyeAndKeepsTheRecord) {
 }
 
 // How a BBS tells the door its caller is gone.
-enum class HangUpBy { ClosingTheSocket, Sighup, Sigterm };
-
 class HangUp : public Visit, public ::testing::WithParamInterface<HangUpBy> {};
 
 TEST_P(HangUp, EndsTheVisitPromptlyThroughTheCarrierLostPath) {

@@ -17,7 +17,7 @@ void Put32(PlayerBytes& b, size_t at, uint32_t v) {
 }
 
 // A record written by hand at the documented offsets; every field has its own value.
-PlayerBytes Fixture() {
+PlayerBytes PlayerFixture() {
   PlayerBytes b{};
   b[0] = 3;
   b[1] = 'P';
@@ -58,7 +58,7 @@ void WriteRecords(const std::filesystem::path& path, const std::vector<PlayerByt
 }
 
 TEST(PlayerRecordTest, DecodesFieldsAtTheirOffsetsAndEncodesBack) {
-  const PlayerBytes fixture = Fixture();
+  const PlayerBytes fixture = PlayerFixture();
   const TMidwayPlayer p = DecodePlayer(fixture);
   EXPECT_EQ(p.Name, "Pat");
   EXPECT_EQ(p.LastDay, 20260806);
@@ -145,7 +145,7 @@ TEST_F(PlayerFileTest, MissingFileIsCreated) {
 
 TEST_F(PlayerFileTest, WritePlayerReplacesOneWholeRecord) {
   WriteRecords(file, {RecordNamed("Ann"), RecordNamed("Bob"), RecordNamed("Cy")});
-  TMidwayPlayer bob = DecodePlayer(Fixture());
+  TMidwayPlayer bob = DecodePlayer(PlayerFixture());
   bob.Name = "Bob";
   WritePlayer(dir.path(), clock, 1, bob);
   const std::string bytes = testfiles::ReadFile(file);
@@ -211,7 +211,7 @@ TEST_F(PlayerFileTest, NothingIsWrittenWithoutTheLock) {
   EXPECT_THROW(FindOrAddPlayer(dir.path(), clock, "Pat", player), common::LockError);
   EXPECT_FALSE(std::filesystem::exists(file));
   WriteRecords(file, {RecordNamed("Ann")});
-  EXPECT_THROW(WritePlayer(dir.path(), clock, 0, DecodePlayer(Fixture())), common::LockError);
+  EXPECT_THROW(WritePlayer(dir.path(), clock, 0, DecodePlayer(PlayerFixture())), common::LockError);
   const PlayerBytes ann = RecordNamed("Ann");
   EXPECT_EQ(testfiles::ReadFile(file), std::string(ann.begin(), ann.end()));
   EXPECT_EQ(clock.NowMs(), 0);

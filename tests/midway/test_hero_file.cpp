@@ -15,7 +15,7 @@ void Put32(HeroBytes& b, size_t at, uint32_t v) {
 }
 
 // A record written by hand at the documented offsets.
-HeroBytes Fixture() {
+HeroBytes HeroFixture() {
   HeroBytes b{};
   b[0] = 3;
   b[1] = 'P';
@@ -29,7 +29,7 @@ HeroBytes Fixture() {
 std::string Bytes(const HeroBytes& b) { return std::string(b.begin(), b.end()); }
 
 TEST(HeroRecordTest, DecodesFieldsAtTheirOffsetsAndEncodesBack) {
-  const HeroBytes fixture = Fixture();
+  const HeroBytes fixture = HeroFixture();
   const TMidwayHero hero = DecodeHero(fixture);
   EXPECT_EQ(hero.Name, "Pat");
   EXPECT_EQ(hero.Ending, 2);
@@ -38,10 +38,10 @@ TEST(HeroRecordTest, DecodesFieldsAtTheirOffsetsAndEncodesBack) {
 }
 
 TEST(HeroRecordTest, PaddingAndReservedBytesAreIgnoredOnReadAndZeroOnWrite) {
-  HeroBytes dirty = Fixture();
+  HeroBytes dirty = HeroFixture();
   for (size_t i : {37, 38, 39}) dirty[i] = 0xAA;
   for (size_t i = 44; i < 60; ++i) dirty[i] = 0x55;
-  EXPECT_EQ(EncodeHero(DecodeHero(dirty)), Fixture());
+  EXPECT_EQ(EncodeHero(DecodeHero(dirty)), HeroFixture());
 }
 
 TEST(HeroFileTest, AddHeroAppendsRecordsInFinishingOrderWithTodaysStamp) {
@@ -54,7 +54,7 @@ TEST(HeroFileTest, AddHeroAppendsRecordsInFinishingOrderWithTodaysStamp) {
 
   const std::string bytes = testfiles::ReadFile(HeroFilePath(dir.path()));
   ASSERT_EQ(bytes.size(), 2 * kHeroRecordSize);
-  EXPECT_EQ(bytes.substr(0, kHeroRecordSize), Bytes(Fixture()));
+  EXPECT_EQ(bytes.substr(0, kHeroRecordSize), Bytes(HeroFixture()));
   const std::string second = bytes.substr(kHeroRecordSize);
   EXPECT_EQ(static_cast<uint8_t>(second[0]), 35);  // cut to 35 characters
   EXPECT_EQ(second.substr(1, 35), std::string(35, 'Z'));
@@ -90,7 +90,7 @@ TEST(HeroFileTest, ReadHeroesIsEmptyWithoutAFileAndReadsOnlyTheFirst200) {
 TEST(HeroFileTest, AFileCutAtAnyByteOfARecordKeepsTheBoardAndTheNextHero) {
   testfiles::TempDir dir;
   testsupport::VirtualClock clock;
-  const HeroBytes pat = Fixture();
+  const HeroBytes pat = HeroFixture();
   const HeroBytes torn = EncodeHero(TMidwayHero{"Lost", 1, 20260101});
   for (size_t cut = 1; cut < kHeroRecordSize; ++cut) {
     SCOPED_TRACE(cut);

@@ -12,20 +12,13 @@
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
 #include "island/shell/calendar.h"
+#include "tests/island/e2e/island_program.h"
 #include "tests/support/door_runner.h"
 
 namespace island {
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::filesystem::path kIsland = ISLAND_BINARY;
-
-int32_t Today() {
-  doorkit::SystemClock clock;
-  const doorkit::LocalDateTime now = clock.LocalNow();
-  return now.year * 10000 + now.month * 100 + now.day;
-}
 
 TIslandPlayer Stored(const testsupport::DoorRunner& door) {
   const std::string bytes = door.ReadFile("jmb3play.dat");

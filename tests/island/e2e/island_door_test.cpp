@@ -16,6 +16,7 @@
 #include "island/shell/shell.h"
 #include "tests/island/booths/stand_in_game.h"
 #include "tests/island/keepsakes/earlier_season_bytes.h"
+#include "tests/island/e2e/island_program.h"
 #include "tests/support/door_runner.h"
 
 namespace island {
@@ -23,7 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::filesystem::path kIsland = ISLAND_BINARY;
 
 // The island's own start-up on this thread; with stand-in games in the booths for the walk door.
 int RunIslandHere(const std::filesystem::path& program, const std::filesystem::path& dir,
@@ -82,12 +82,6 @@ int Visit(testsupport::DoorRunner& door, bool newcomer) {
   EXPECT_TRUE(door.ReadUntilText("JAMBOREE will hold your place, Marina Vell.", 10s))
       << door.Screen().Dump();
   return door.WaitExit(15s).value_or(-1);
-}
-
-int32_t Today() {
-  doorkit::SystemClock clock;
-  const doorkit::LocalDateTime now = clock.LocalNow();
-  return now.year * 10000 + now.month * 100 + now.day;
 }
 
 TEST(IslandDoor, AFirstVisitCreatesTheRecordAndAPushedDayRefreshesIt) {

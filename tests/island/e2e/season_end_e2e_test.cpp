@@ -19,6 +19,7 @@
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
 #include "island/legacy/legacy_record.h"
+#include "tests/island/e2e/island_program.h"
 #include "tests/support/door_runner.h"
 
 namespace island {
@@ -27,11 +28,6 @@ namespace {
 using namespace std::chrono_literals;
 using testsupport::DoorRunner;
 using testsupport::VirtualScreen;
-
-int32_t Today() {
-  doorkit::SystemClock clock;
-  return common::TodayStamp(clock);
-}
 
 // Act three, the story told, the Manor door open, standing just below it; tickets for one try.
 TIslandPlayer BeforeTheManor() {

@@ -35,7 +35,7 @@ TRun SimulateRace(uint64_t seed, int picked, int nerve, const std::set<int>& che
 }
 
 template <typename Want>
-uint64_t SeedWhere(Want want) {
+uint64_t RaceSeedWhere(Want want) {
   for (uint64_t seed = 1;; ++seed) {
     if (want(seed)) return seed;
   }
@@ -90,7 +90,7 @@ TEST_F(CrabDerbyTest, TheLanesAndTheCrabsAsTheyRun) {
 }
 
 TEST_F(CrabDerbyTest, AWinnerScoresItsMarginAndTheRaceRunsOnToTheSecondCrab) {
-  const uint64_t seed = SeedWhere([](uint64_t s) {
+  const uint64_t seed = RaceSeedWhere([](uint64_t s) {
     const TRun run = SimulateRace(s, 1, 0);
     return run.race.Place(1) == 1 && run.race.ticks > run.pickedHomeTick;
   });
@@ -130,7 +130,7 @@ TEST_F(CrabDerbyTest, SecondThirdAndLastScoreLessThanAWin) {
   for (const TPlaceCase& c : cases) {
     SCOPED_TRACE(c.place);
     const uint64_t seed =
-        SeedWhere([&](uint64_t s) { return SimulateRace(s, 2, 0).race.Place(2) == c.place; });
+        RaceSeedWhere([&](uint64_t s) { return SimulateRace(s, 2, 0).race.Place(2) == c.place; });
     Seed(seed);
     terminal.Mark();
     Pick('2');
@@ -144,7 +144,7 @@ TEST_F(CrabDerbyTest, SecondThirdAndLastScoreLessThanAWin) {
 }
 
 TEST_F(CrabDerbyTest, TheSlowOneFromBehindFindsTheEgg) {
-  const uint64_t seed = SeedWhere([](uint64_t s) {
+  const uint64_t seed = RaceSeedWhere([](uint64_t s) {
     const TRun run = SimulateRace(s, kSlowOne, 0);
     return run.race.Place(kSlowOne) == 1 && run.race.cameFromBehind;
   });
@@ -156,7 +156,7 @@ TEST_F(CrabDerbyTest, TheSlowOneFromBehindFindsTheEgg) {
 }
 
 TEST_F(CrabDerbyTest, TheSlowOneWinningFromTheFrontFindsNoEgg) {
-  const uint64_t seed = SeedWhere([](uint64_t s) {
+  const uint64_t seed = RaceSeedWhere([](uint64_t s) {
     const TRun run = SimulateRace(s, kSlowOne, 0);
     return run.race.Place(kSlowOne) == 1 && !run.race.cameFromBehind;
   });

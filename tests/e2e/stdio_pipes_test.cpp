@@ -1,5 +1,5 @@
-// midway.exe with -X as a Windows BBS that intercepts a door's input and output runs it: pipes
-// (here files) as standard input and output, the drop file's comm type 0 and handle -1.
+// midway with -X as a BBS that intercepts a door's input and output runs it: pipes (here
+// files) as standard input and output, the drop file's comm type 0 and handle -1.
 #include <gtest/gtest.h>
 
 #include "tests/common/file_test_support.h"
