@@ -38,6 +38,7 @@ int RunBacklot(TSession& s, const std::vector<std::string>& args, const TLotRout
     if (std::toupper(static_cast<unsigned char>(letter)) == 'T') s.TourMode = true;
   };
   start.TourMode = &s.TourMode;
+  s.kit.LogPath = s.dir / kLogFile;
   return common::RunSeasonVisit(s.kit, args, start, [&s, &routes] {
     s.config = LoadBacklotConfig(s.dir);
     s.MusicOn = false;

@@ -8,6 +8,9 @@
 
 namespace backlot {
 
+// The sysop's log in the door directory.
+inline constexpr const char* kLogFile = "backlot.log";
+
 // Runs a whole visit on a kit that has not started yet; returns the exit status.
 int RunBacklot(TSession& s, const std::vector<std::string>& args, const TLotRoutes& routes = {});
 

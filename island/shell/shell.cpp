@@ -106,6 +106,7 @@ void Visit(TSession& s) {
 
 int RunIsland(TSession& s, const std::vector<std::string>& args) {
   const common::TSeasonStart start = IslandStart(s);
+  s.kit.LogPath = s.dir / kLogFile;
   return common::RunSeasonVisit(s.kit, args, start, [&s] { Visit(s); });
 }
 

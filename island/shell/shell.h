@@ -10,6 +10,8 @@ namespace island {
 
 inline constexpr const char* kVersion = "v2026.9.4.4";
 inline constexpr const char* kProgramName = "Jamboree Season Three v2026.9.4.4";
+// The sysop's log in the door directory.
+inline constexpr const char* kLogFile = "island.log";
 
 // Runs a whole visit on a kit that has not started yet; returns the exit status.
 int RunIsland(TSession& s, const std::vector<std::string>& args);

@@ -74,26 +74,48 @@ TEST(BbsStart, HandleMinusOneTellsTheSysopToAddX) {
   EXPECT_NE(result.out.find("add -X"), std::string::npos) << result.out;
 }
 
+// Each season's program, the caller file it keeps and its log in the door directory.
+struct SeasonFiles {
+  std::filesystem::path program;
+  std::string playerFile;
+  std::string logFile;
+};
+
+void PrintTo(const SeasonFiles& season, std::ostream* os) { *os << season.program.filename(); }
+
+class SeasonLog : public ::testing::TestWithParam<SeasonFiles> {};
+
 // The sysop reads what went wrong in the door directory's log, with date, node and caller.
-TEST(BbsStart, DiagnosticsGoToTheLogInTheDoorDirectory) {
+TEST_P(SeasonLog, DiagnosticsGoToTheLogInTheDoorDirectory) {
+  const SeasonFiles& season = GetParam();
   testfiles::TempDir dir;
-  std::filesystem::create_directory(dir / "jambplay.dat");  // a file the visit cannot open
+  std::filesystem::create_directory(dir / season.playerFile);  // a file the visit cannot open
   testfiles::WriteFile(
       dir / "DOOR32.SYS",
       "0\r\n-1\r\n38400\r\nTest BBS\r\n1\r\nPat\r\nPat\r\n100\r\n60\r\n1\r\n7\r\n");
   const ProgramResult result = RunProgram(
-      kMidway,
+      season.program,
       {.args = {"-X", "-D" + (dir / "DOOR32.SYS").string()}, .input = "  ", .workDir = dir.path()});
   ASSERT_TRUE(result.exitStatus.has_value());
   EXPECT_NE(*result.exitStatus, 0);
   // Standard output is the caller's line under -X: no diagnostics there or on standard error.
-  EXPECT_EQ(result.out.find("jambplay.dat"), std::string::npos) << result.out;
-  EXPECT_EQ(result.err.find("jambplay.dat"), std::string::npos) << result.err;
-  const std::string log = testfiles::ReadFile(dir / "midway.log");
+  EXPECT_EQ(result.out.find(season.playerFile), std::string::npos) << result.out;
+  EXPECT_EQ(result.err.find(season.playerFile), std::string::npos) << result.err;
+  const std::string log = testfiles::ReadFile(dir / season.logFile);
+  ASSERT_FALSE(log.empty()) << "no " << season.logFile;
   EXPECT_NE(log.find(" node 7 caller Pat: "), std::string::npos) << log;
-  EXPECT_NE(log.find("jambplay.dat"), std::string::npos) << log;
+  EXPECT_NE(log.find(season.playerFile), std::string::npos) << log;
   EXPECT_EQ(log.back(), '\n');
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySeason, SeasonLog,
+                         ::testing::Values(SeasonFiles{kMidway, "jambplay.dat", "midway.log"},
+                                           SeasonFiles{kBacklot, "jmb2play.dat", "backlot.log"},
+                                           SeasonFiles{ISLAND_BINARY, "jmb3play.dat",
+                                                       "island.log"}),
+                         [](const auto& season) {
+                           return season.param.logFile.substr(0, season.param.logFile.find('.'));
+                         });
 
 }  // namespace
 }  // namespace e2e
