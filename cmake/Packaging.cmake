@@ -1,5 +1,5 @@
 # cmake --install and the CPack packages: every program the top-level folders add, the sysop's
-# guide, a sample jamb.cfg and the licence, in one flat folder a sysop copies into a door
+# guide, a sample settings file per season and the licence, in one flat folder a sysop copies into a door
 # directory. Linux: a .tar.gz whose programs need only the C library; Windows: a .zip of
 # static .exe files.
 
@@ -33,7 +33,7 @@ endforeach()
 
 install(TARGETS ${JAMB_PROGRAMS} RUNTIME DESTINATION .)
 install(FILES docs/sysop-guide.md LICENSE DESTINATION .)
-install(FILES docs/jamb.cfg.sample DESTINATION .)
+install(FILES docs/jamb.cfg.sample docs/jamb2.cfg.sample docs/jamb3.cfg.sample DESTINATION .)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)

@@ -21,6 +21,8 @@ struct TConfig {
   int32_t FinalMazes = 3;
   int32_t BarkerMin = 150;
   int32_t BarkerMax = 195;
+
+  bool operator==(const TConfig&) const = default;
 };
 
 void SetConfigDefaults(TConfig& config);

@@ -25,6 +25,8 @@ struct TConfig {
   int32_t FinalWins = 40;    // total wins needed for Closing Night
   int32_t HouseMin = 120;    // lowest house total at Closing Night
   int32_t HouseMax = 180;    // highest, never below HouseMin
+
+  bool operator==(const TConfig&) const = default;
 };
 
 // Defaults, then the settings in file order (a later line wins), then the clamps: TICKETS into

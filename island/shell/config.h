@@ -19,6 +19,8 @@ struct TConfig {
   int32_t Act2Relit = 3;     // booths relit before act two, 0..6
   int32_t HouseMin = 130;    // the house's lowest total in the Manor's game
   int32_t HouseMax = 190;    // its highest, never below HouseMin
+
+  bool operator==(const TConfig&) const = default;
 };
 
 // How many totals the house can score: HouseMax - HouseMin + 1, in 64 bits so no pair of

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
+#include "common/config_reader.h"
 #include "tests/common/file_test_support.h"
+#include "tests/common/sample_settings.h"
 
 namespace midway {
 namespace {
@@ -96,6 +99,15 @@ TEST(ConfigTest, SetConfigDefaultsResetsEverything) {
   EXPECT_EQ(config.BbsName, "A BBS Somewhere");
   EXPECT_EQ(config.BarkerMax, 195);
   EXPECT_TRUE(config.MusicAllowed);
+}
+
+// The sample settings file in the package lists every key with its default.
+TEST(ConfigTest, TheSampleListsEveryKeyWithItsDefault) {
+  const auto settings = testfiles::SampleSettings("jamb.cfg.sample");
+  EXPECT_EQ(testfiles::KeysOf(settings),
+            (std::set<std::string>{"BBSNAME", "TICKETS", "MUSIC", "G3PLAYS", "G4POINTS", "G5WINS",
+                                   "G6POINTS", "G6WINS", "FINALMAZES", "BARKERMIN", "BARKERMAX"}));
+  EXPECT_EQ(ConfigFromSettings(settings), TConfig{});
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 #include <string>
 
+#include "common/config_reader.h"
 #include "tests/common/file_test_support.h"
+#include "tests/common/sample_settings.h"
 
 namespace backlot {
 namespace {
@@ -83,6 +86,15 @@ TEST(BacklotConfig, ThresholdsAreReadAsGiven) {
   EXPECT_EQ(c.G3Points, -1);
   EXPECT_EQ(c.FinalWins, 7);
   EXPECT_EQ(c.BbsName, "The |0AGreen Room");
+}
+
+// The sample settings file in the package lists every key with its default.
+TEST(BacklotConfig, TheSampleListsEveryKeyWithItsDefault) {
+  const auto settings = testfiles::SampleSettings("jamb2.cfg.sample");
+  EXPECT_EQ(testfiles::KeysOf(settings),
+            (std::set<std::string>{"BBSNAME", "TICKETS", "MUSIC", "G2WINS", "G3POINTS", "G4WINS",
+                                   "G5POINTS", "G6POINTS", "FINALWINS", "HOUSEMIN", "HOUSEMAX"}));
+  EXPECT_EQ(ConfigFromSettings(settings), TConfig{});
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/config_reader.h"
+#include "tests/common/sample_settings.h"
 
 namespace island {
 namespace {
@@ -68,6 +70,15 @@ TEST(IslandConfig, MusicIsOffOnlyForZero) {
   EXPECT_TRUE(FromText("MUSIC=00").MusicAllowed);
   EXPECT_FALSE(FromText("MUSIC=0").MusicAllowed);
   EXPECT_EQ(FromText("BBSNAME=  Gull Rock BBS ").BbsName, "Gull Rock BBS");
+}
+
+// The sample settings file in the package lists every key with its default.
+TEST(IslandConfig, TheSampleListsEveryKeyWithItsDefault) {
+  const auto settings = testfiles::SampleSettings("jamb3.cfg.sample");
+  EXPECT_EQ(testfiles::KeysOf(settings),
+            (std::set<std::string>{"BBSNAME", "TICKETS", "MUSIC", "ROCKWINS", "MANORWINS",
+                                   "ACT2DAYS", "ACT2RELIT", "HOUSEMIN", "HOUSEMAX"}));
+  EXPECT_EQ(ConfigFromSettings(settings), TConfig{});
 }
 
 }  // namespace
