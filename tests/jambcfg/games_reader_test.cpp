@@ -1,10 +1,12 @@
-// Files written by the tool, read back by Season One's own configuration reader.
+// Files written by the tool, read back by each season's own configuration reader.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "backlot/shell/config.h"
 #include "common/config_reader.h"
 #include "door_dir.h"
+#include "island/shell/config.h"
 #include "jambcfg/config_lines.h"
 #include "midway/config.h"
 
@@ -42,6 +44,23 @@ TEST(GamesReader, ReadsWhatTheSysopSet) {
     EXPECT_EQ(config.MusicAllowed, c.music);
     EXPECT_EQ(config.G3Plays, c.g3Plays);
   }
+}
+
+// Seasons Two and Three read what the tool wrote for them, with their own bounds: 50 tickets
+// are 30 for them. A key the tool does not edit keeps its line.
+TEST(GamesReader, LaterSeasonsReadWhatTheSysopSet) {
+  TempDoorDir dir;
+  dir.Write("jamb3.cfg", "ROCKWINS=5\r\n");
+  ASSERT_EQ(RunTool({dir.Arg()}, "2\nT\n50\nM\nX\n3\nT\n4\nX\nB\nCove\nS\nQ\n").ExitCode, 0);
+  const backlot::TConfig two = backlot::LoadBacklotConfig(dir.Path());
+  EXPECT_EQ(two.BbsName, "Cove");
+  EXPECT_EQ(two.Tickets, 30);
+  EXPECT_FALSE(two.MusicAllowed);
+  const island::TConfig three = island::ReadIslandConfig(dir.Path());
+  EXPECT_EQ(three.BbsName, "Cove");
+  EXPECT_EQ(three.Tickets, 4);
+  EXPECT_TRUE(three.MusicAllowed);
+  EXPECT_EQ(three.RockWins, 5);
 }
 
 // Only JAMB.CFG in the door directory: the tool edits it and the game reads the edit.
