@@ -23,8 +23,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
                 WORKING_DIRECTORY ${WORK_DIR}/unpacked RESULT_VARIABLE failed)
 string(REGEX REPLACE "\\.tar\\.gz$" "" top ${name})
 set(root ${WORK_DIR}/unpacked/${top})
-foreach(file midway backlot island jambcfg sysop-guide.md jamb.cfg.sample jamb2.cfg.sample jamb3.cfg.sample
-             LICENSE)
+foreach(file midway backlot island jambcfg sysop-guide.md LICENSE
+             jamb.cfg.sample jamb2.cfg.sample jamb3.cfg.sample)
   if(NOT EXISTS ${root}/${file})
     message(FATAL_ERROR "the package lacks ${file}")
   endif()

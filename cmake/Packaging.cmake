@@ -1,7 +1,7 @@
 # cmake --install and the CPack packages: every program the top-level folders add, the sysop's
-# guide, a sample settings file per season and the licence, in one flat folder a sysop copies into a door
-# directory. Linux: a .tar.gz whose programs need only the C library; Windows: a .zip of
-# static .exe files.
+# guide, a sample settings file per season and the licence, in one flat folder a sysop copies
+# into a door directory. Linux: a .tar.gz whose programs need only the C library; Windows: a
+# .zip of static .exe files.
 
 # Every executable defined in the program folders (tests and benchmarks excluded), so a season
 # added to the top-level CMakeLists is installed and packaged from its first line.
