@@ -28,7 +28,9 @@ constexpr HelpLine kHelp[] = {
     {14, 3, "    Career points are never spent; nothing bought is ever a key."},
     {15, 11, "- Stats grow by PLAY: coin flips build NERVE, Shell Game wins build"},
     {16, 3, "    LUCK, Crab Derby wins build CHARM (every third).  SALT: showing up."},
-    {17, 11, "- [J] Journal  [V] pockets  [H] scores  [Y] call out  [Z] rest/menu"},
+    // The map has no rest key or menu (rest is sleeping at the camp): the line lists the keys
+    // the map does have.
+    {17, 11, "- [J] Journal  [V] pockets  [H] scores  [Y] call out  [Q] leave"},
     {18, 11, "- Walk ONTO a thing to use it: booths, the camp, people, the odd glint."},
     {20, 3, "Seasons One and Two are honored, never required.  Eggs and bottles are"},
     {21, 3, "for the next-level people; walking and playing alone settle the account."},

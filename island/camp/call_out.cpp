@@ -23,8 +23,9 @@ constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno
 void CallOut(TSession& s) {
   doorkit::Kit& kit = s.kit;
   const TIslandPlayer& p = s.player;
-  common::WriteAt(kit, 4, 19, 0, std::string(74, ' '));
-  common::WriteAt(kit, 4, 20, 0, std::string(74, ' '));
+  // The old message goes: the prompt takes its place, and what answers brings its own.
+  ClearMessages(s);
+  for (int row = 19; row <= 22; ++row) common::WriteAt(kit, 4, row, 0, std::string(74, ' '));
   common::WriteAt(kit, 4, 19, 14, "You call out into the wind: ");
   const std::string word = common::UpperAscii(InputLine(kit, 32, 19, kWordLength, kLetters));
   if (word == "LIZARD") {

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/name_text.h"
 #include "common/screen_kit.h"
@@ -81,7 +82,9 @@ void DrawShop(TSession& s) {
         char price[16];
         std::snprintf(price, sizeof price, "%3d dbl", item.Price);
         common::WriteAt(kit, 31, row, 6, price);
-        common::WriteAt(kit, 40, row, 7, item.Description.substr(0, 39));
+        // The rest of the row, to column 79; a longer description would end at a word.
+        const std::vector<std::string> words = WrapAtWords(item.Description, 40);
+        if (!words.empty()) common::WriteAt(kit, 40, row, 7, words.front());
         break;
       }
     }

@@ -1,4 +1,5 @@
 // The lean-to on THE STRAND: the comforts the caller has gathered, and sleeping through the tide.
+#include <algorithm>
 #include <cctype>
 
 #include "common/screen_kit.h"
@@ -17,6 +18,7 @@ namespace island {
 namespace {
 
 constexpr int64_t kSleepPauseMs = 2200;
+constexpr int kPromptRow = 18;
 
 struct TComfort {
   int Pocket;
@@ -41,7 +43,9 @@ constexpr TComfort kComforts[] = {
     {kBarkersKeys, "the Barker's keys, on a nail.  warm.", 14},
 };
 
-void DrawLeanTo(TSession& s) {
+// The lean-to and its prompt, which stands on row 18 or, under a camp with more comforts than
+// rows above it, on the row after the last; returns the prompt's row.
+int DrawLeanTo(TSession& s) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
   DrawSunHeading(kit, 1, "YOUR CAMP, THE STRAND");
@@ -55,17 +59,19 @@ void DrawLeanTo(TSession& s) {
   if (comforts.empty()) {
     common::WriteAt(kit, 8, 5, 8, "(a lean-to.  sand.  a view.  it will grow.)");
   }
-  common::WriteAt(kit, 6, 18, 14, "[S] sleep for the night  ");
-  common::WriteAt(kit, 31, 18, 8, "(leaves the island until tomorrow's tide)");
-  common::WriteAt(kit, 6, 19, 14, "[any other key] back to the beach");
+  const int prompt = std::max(kPromptRow, row);
+  common::WriteAt(kit, 6, prompt, 14, "[S] sleep for the night  ");
+  common::WriteAt(kit, 31, prompt, 8, "(leaves the island until tomorrow's tide)");
+  common::WriteAt(kit, 6, prompt + 1, 14, "[any other key] back to the beach");
   DrawStatusBar(s);
   kit.KitGotoXY(1, 25);
+  return prompt;
 }
 
 // Y to sleep; N or escape to think again.
-bool ConfirmSleep(doorkit::Kit& kit) {
-  ClearRows(kit, 18, 21);
-  common::WriteAt(kit, 6, 18, 14,
+bool ConfirmSleep(doorkit::Kit& kit, int prompt) {
+  ClearRows(kit, prompt, prompt + 3);
+  common::WriteAt(kit, 6, prompt, 14,
                   "Sleep for the night?  You'll leave the island until tomorrow.  [Y/N]");
   common::DrainKeys(kit);
   for (;;) {
@@ -75,18 +81,18 @@ bool ConfirmSleep(doorkit::Kit& kit) {
   }
 }
 
-void Sleep(TSession& s) {
+void Sleep(TSession& s, int prompt) {
   doorkit::Kit& kit = s.kit;
   TIslandPlayer& p = s.player;
   SetStory(p, kSleptAtCamp);
   p.SleepDate = IslandDate(s);
   SavePlayer(s);
-  ClearRows(kit, 18, 21);
-  common::WriteCentered(kit, 18, 7,
+  ClearRows(kit, prompt, prompt + 3);
+  common::WriteCentered(kit, prompt, 7,
                         "You sleep.  The tide does what it does.  Tomorrow it'll be different.");
   if (HasPocket(p, kWindChimes)) {
     PlayTune(s, TuneChimes);
-    common::WriteCentered(kit, 19, 8, "(the chimes play you out.)");
+    common::WriteCentered(kit, prompt + 1, 8, "(the chimes play you out.)");
   } else {
     PlayTune(s, TuneEbb);
   }
@@ -117,12 +123,13 @@ std::vector<TComfortLine> CampComforts(const TIslandPlayer& p) {
 
 bool VisitCamp(TSession& s) {
   for (;;) {
-    DrawLeanTo(s);
+    const int prompt = DrawLeanTo(s);
     if (std::toupper(s.kit.KitReadKey()) != 'S') return false;
-    if (ConfirmSleep(s.kit)) break;
+    if (ConfirmSleep(s.kit, prompt)) {
+      Sleep(s, prompt);
+      return true;
+    }
   }
-  Sleep(s);
-  return true;
 }
 
 }  // namespace island

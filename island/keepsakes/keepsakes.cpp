@@ -119,9 +119,11 @@ void ShowSeasonTwoArrival(TSession& s, const common::TBacklotPlayer& two) {
   ++row;
   common::WriteAt(kit, 6, row, 3, ArrivalLine(two.Ending));
   row += 2;
+  const int eggs = SeasonTwoEggs(two);
+  const long points = two.CareerPoints;
   common::WriteAt(kit, 6, row, 8,
-                  common::FormatText("(the mainland remembers %d eggs, %d career points.",
-                                     SeasonTwoEggs(two), two.CareerPoints));
+                  common::FormatText("(the mainland remembers %d egg%s, %ld career point%s.", eggs,
+                                     eggs == 1 ? "" : "s", points, points == 1 ? "" : "s"));
   common::WriteAt(kit, 6, row + 1, 8, " the island does not care.)");
   DrawStatusBar(s);
   PressAnyKey(kit, 21);

@@ -26,6 +26,15 @@ constexpr std::string_view kUsedByStepping = "BCHJKMNST";
 
 bool UsedByStepping(char cell) { return kUsedByStepping.find(cell) != std::string_view::npos; }
 
+// Cells whose use hands the map to a booth or a scene and back; a troupe member only when
+// a story or the wagons are there to be shown.
+bool TakesTheScreen(TSession& s, int region, char cell) {
+  if (cell == 'N') {
+    return TroupeStoryDue(s.player, region) || (region == kWinterQuarters && s.player.Act >= 2);
+  }
+  return std::string_view("BCJKMSHT").find(cell) != std::string_view::npos;
+}
+
 void AddRegionBit(uint32_t& set, int region) { set |= uint32_t{1} << region; }
 bool HasRegionBit(uint32_t set, int region) { return (set >> region) & 1u; }
 
@@ -286,6 +295,9 @@ void EnterRegion(TSession& s, int region, int column, int row) {
 
 void StepOn(TSession& s, int region, int column, int row) {
   const char cell = CellAt(region, column, row);
+  // A booth or a scene takes the whole screen: what the map said before it is old news when
+  // the map comes back (a message the scene leaves is set after this).
+  if (TakesTheScreen(s, region, cell)) ClearMessages(s);
   switch (cell) {
     case '*':
       if (IsLiveGlint(s, region, column, row)) OnLiveGlint(s, region);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/glyphs.h"
+#include "common/name_text.h"
 #include "common/screen_kit.h"
 #include "island/booths/booth_table.h"
 #include "island/files/player_rules.h"
@@ -21,7 +22,9 @@ using common::WriteAt;
 
 constexpr int kGridLeft = 21;  // screen column of grid column 0
 constexpr int kGridTop = 4;    // screen row of grid row 0
-constexpr int kMessageWidth = 74;
+constexpr size_t kMessageWidth = 74;
+constexpr int kFirstMessageRow = 19;
+constexpr int kLastMessageRow = 22;  // the status bar begins on row 23
 constexpr int kPanelColumn = 60;
 constexpr int kSun = 15;
 constexpr int kFace = 1;
@@ -52,7 +55,8 @@ void DrawHeading(TSession& s, int region) {
   const std::string title = HasStory(s.player, kNameplateRead)
                                 ? "ROYAL JAMES ISLAND  -  JAMBOREE, SEASON THREE"
                                 : "JAMBOREE  -  SEASON THREE: THE ISLAND";
-  common::WriteCentered(kit, 2, 8, title + "  at  " + s.config.BbsName);
+  // The sysop's BBS name is cut to the room the row leaves it.
+  common::WriteCenteredWithName(kit, 2, 8, title + "  at  ", s.config.BbsName, "");
 }
 
 void DrawCounts(TSession& s) {
@@ -64,7 +68,7 @@ void DrawCounts(TSession& s) {
   WriteAt(kit, 58, 3, 3, "pts:");
   WriteAt(kit, 63, 3, 15, std::to_string(p.CareerPoints));
   WriteAt(kit, 4, 4, 11, Format("tickets: %2ld", TicketsLeft(s)));
-  WriteAt(kit, 18, 4, 6, Format("doubloons: %ld", p.Doubloons));
+  WriteAt(kit, 18, 4, 6, Format("doubloons: %-7ld", p.Doubloons));
   WriteAt(kit, 36, 4, 7, Format("relit %ld/6", RelitCount(p)));
   WriteAt(kit, 48, 4, 8, Format("charted %ld%%", JournalPercent(p)));
 }
@@ -184,8 +188,13 @@ void DrawKeyPanel(TSession& s) {
     int row;
     const char* key;
     const char* label;
-  } keys[] = {{6, "[J] ", "journal"},      {7, "[V] ", "pockets"},   {8, "[H] ", "high scores"},
-              {9, "[?] ", "how it works"}, {10, "[Y] ", "call out"}, {12, "[Q] ", "leave (saves)"}};
+  } keys[] = {{6, "[J] ", "journal"},
+              {7, "[V] ", "pockets"},
+              {8, "[H] ", "high scores"},
+              {9, "[?] ", "how it works"},
+              {10, "[Y] ", "call out"},
+              // A tour saves nothing, and its panel does not promise it.
+              {12, "[Q] ", s.TourMode ? "leave" : "leave (saves)"}};
   for (const auto& k : keys) {
     WriteAt(kit, 2, k.row, 14, k.key);
     WriteAt(kit, 6, k.row, 11, k.label);
@@ -201,17 +210,35 @@ void DrawKeyPanel(TSession& s) {
 }
 
 void DrawMessages(TSession& s) {
-  const std::string& line1 = s.Walk.MessageLine1;
-  const std::string& line2 = s.Walk.MessageLine2;
-  if (!line1.empty()) WriteAt(s.kit, 4, 19, 11, std::string_view(line1).substr(0, kMessageWidth));
-  if (!line2.empty()) WriteAt(s.kit, 4, 20, 3, std::string_view(line2).substr(0, kMessageWidth));
+  // Each line wrapped at a word to the message width; the second follows the first, and what
+  // would reach the status bar is left out.
+  int row = kFirstMessageRow;
+  const struct {
+    const std::string& text;
+    int colour;
+  } lines[] = {{s.Walk.MessageLine1, 11}, {s.Walk.MessageLine2, 3}};
+  for (const auto& line : lines) {
+    for (const std::string& part : WrapAtWords(line.text, kMessageWidth)) {
+      if (row > kLastMessageRow) return;
+      WriteAt(s.kit, 4, row++, line.colour, part);
+    }
+  }
 }
 
 void SetMessage(TSession& s, std::string_view line1, std::string_view line2) {
   s.Walk.MessageLine1 = line1;
   s.Walk.MessageLine2 = line2;
-  ClearRows(s.kit, 19, 20);
+  ClearRows(s.kit, kFirstMessageRow, kLastMessageRow);
   DrawMessages(s);
+  // What brought the message may have changed the counts above and the bar below: they show
+  // the news together with it.
+  DrawCounts(s);
+  DrawStatusBar(s);
+}
+
+void ClearMessages(TSession& s) {
+  s.Walk.MessageLine1.clear();
+  s.Walk.MessageLine2.clear();
 }
 
 void DrawWalkScreen(TSession& s) {

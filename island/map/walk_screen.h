@@ -26,10 +26,14 @@ void DrawCell(TSession& s, int region, int column, int row);
 void DrawPlayer(TSession& s);
 // The key panel (columns 2..20) and the state panel (columns 60..80).
 void DrawKeyPanel(TSession& s);
-// The two message lines the walk state holds, over rows 19 and 20 as they stand.
+// The two message lines the walk state holds, from row 19, each wrapped at a word to 74
+// columns (a long one takes the rows below, down to row 22).
 void DrawMessages(TSession& s);
-// Stores both lines, blanks rows 19 and 20 and writes the lines that are not empty.
+// Stores both lines, blanks rows 19 to 22 and writes the lines that are not empty; the counts
+// of rows 3 and 4 and the status bar are brought up to date with them.
 void SetMessage(TSession& s, std::string_view line1, std::string_view line2);
+// Forgets both lines (a scene taking the whole screen makes them old news).
+void ClearMessages(TSession& s);
 // The whole screen: heading, stats, the grid, the panels, the messages and the status bar.
 void DrawWalkScreen(TSession& s);
 

@@ -85,6 +85,7 @@ void DrawFound(TSession& s) {
     common::WriteAt(s.kit, 4, 21, 11, "[A-L] read a bottle   [any other key] close");
   } else {
     common::WriteAt(s.kit, 4, 21, 8, "(a bottle, when you find one, can be read here)");
+    common::WriteAt(s.kit, 54, 21, 11, "[any key] close");
   }
 }
 

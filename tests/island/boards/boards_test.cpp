@@ -97,7 +97,7 @@ TEST_F(Boards, TheHelpScreenLineByLine) {
       {14, 3, "    Career points are never spent; nothing bought is ever a key."},
       {15, 11, "- Stats grow by PLAY: coin flips build NERVE, Shell Game wins build"},
       {16, 3, "    LUCK, Crab Derby wins build CHARM (every third).  SALT: showing up."},
-      {17, 11, "- [J] Journal  [V] pockets  [H] scores  [Y] call out  [Z] rest/menu"},
+      {17, 11, "- [J] Journal  [V] pockets  [H] scores  [Y] call out  [Q] leave"},
       {18, 11, "- Walk ONTO a thing to use it: booths, the camp, people, the odd glint."},
       {20, 3, "Seasons One and Two are honored, never required.  Eggs and bottles are"},
       {21, 3, "for the next-level people; walking and playing alone settle the account."},
@@ -246,6 +246,36 @@ TEST_F(Boards, TheHeroesBoardWithManyHeroesFromEachSeasonStopsAtItsRows) {
   }
   Expect(s, 50, 20, 6, "a waltz, three not");  // the seventh finisher's flag
   EXPECT_EQ(s.Row(21), std::string(80, ' '));
+}
+
+// A stored camp flag above 6 names its device modulo 7.
+TEST_F(Boards, TheHeroesBoardTakesTheCampFlagModuloSeven) {
+  std::string rows;
+  for (const uint8_t flag : {9, 7, 13, 255}) {
+    TIslandHero hero;
+    hero.Name = "Flag " + std::to_string(flag);
+    hero.Ending = 1;
+    hero.CampFlag = flag;
+    hero.Date = 20260904;
+    const HeroBytes bytes = EncodeHero(hero);
+    rows += std::string(bytes.begin(), bytes.end());
+  }
+  testfiles::WriteFile(dir.path() / "jmb3hero.dat", rows);
+  const VirtualScreen s = HeroesBoard();
+  Expect(s, 50, 3, 6, "a black pearl      ");
+  Expect(s, 50, 4, 6, "no flag            ");
+  Expect(s, 50, 5, 6, "a waltz, three not ");  // cut to 18
+  Expect(s, 50, 6, 6, "a lighthouse beam  ");  // 255 mod 7 = 3
+}
+
+// The BBS name on the high-score board is cut to the row's room.
+TEST_F(Boards, ALongBbsNameIsCutOnTheHighScoreBoard) {
+  session.config.BbsName = std::string(60, 'B');
+  Press(" ");
+  ShowHighScoresBoard(session);
+  const VirtualScreen s = ScreenAtKey(0);
+  EXPECT_EQ(s.Text(1, 2, 80), "SEASON THREE: THE ISLAND at " + std::string(52, 'B'));
+  EXPECT_EQ(s.Text(1, 3, 80).find("best score"), 17u);
 }
 
 TEST_F(Boards, OnlySeasonTwoHeroesAndDamagedEndingsAndNames) {

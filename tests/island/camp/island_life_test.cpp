@@ -63,6 +63,46 @@ TEST_F(IslandLife, AGlintIsCombedOnceADayAndComesBackTheNextDay) {
   EXPECT_NE(LiveGlint(kStrand).first, 0);
 }
 
+// The purse on row 4 shows the doubloons with the message that brought them.
+TEST_F(IslandLife, TheCombedDoubloonsShowAtOnce) {
+  Seed([](common::Random& r) {
+    return r.Below(4) == 2 && r.Below(100) >= 15 && r.Below(100) >= 20;
+  });
+  session.player.Doubloons = 95;
+  DrawWalkScreen(session);
+  EXPECT_EQ(Screen().Text(18, 4, 14), "doubloons: 95 ");
+  CombGlint(session, kStrand);
+  const VirtualScreen s = Screen();
+  EXPECT_EQ(s.Text(4, 19, 61), "You comb the wrack line.  10 doubloons, sand-dulled and real.");
+  EXPECT_EQ(s.Text(18, 4, 14), "doubloons: 105");
+  EXPECT_EQ(s.Fg(18, 4), 6);
+}
+
+// Messages longer than their row go on at a word on the rows below, every word kept.
+TEST_F(IslandLife, LongMessagesWrapAtAWord) {
+  DrawWalkScreen(session);
+  Seed([](common::Random& r) { return r.Below(100) < 20; });
+  VisitGulls(session);
+  VirtualScreen s = Screen();
+  EXPECT_EQ(s.Text(4, 19, 75),
+            "kraa.  kraa.  (they are saying something.  more CHARM or SALT and you'd    ");
+  EXPECT_EQ(s.Text(4, 20, 10), "hear it.) ");
+  EXPECT_EQ(s.Fg(4, 20), 11);
+  EXPECT_EQ(s.Text(4, 21, 21), "  (a feather drops.) ");
+  EXPECT_EQ(s.Fg(6, 21), 3);
+
+  Seed([](common::Random& r) { return r.Below(100) >= 30; });
+  DiveHold(session);  // 4 September: low water, the lamp oil
+  s = Screen();
+  EXPECT_EQ(s.Text(4, 19, 75),
+            "In the hold, dry somehow: a CAN OF LAMP OIL, sealed with wax.  The keeper  ");
+  EXPECT_EQ(s.Text(4, 20, 12), "needs this. ");
+  EXPECT_EQ(s.Fg(4, 20), 11);
+  EXPECT_EQ(s.Text(4, 21, 48), "A low-tide dive into the Royal James.  +1 SALT. ");
+  EXPECT_EQ(s.Fg(4, 21), 3);
+  EXPECT_EQ(s.Text(4, 22, 10), std::string(10, ' '));
+}
+
 TEST_F(IslandLife, WhatAGlintPays) {
   TIslandPlayer p;
   p.Salt = 4;

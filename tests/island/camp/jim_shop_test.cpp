@@ -49,8 +49,11 @@ TEST_F(JimShop, TheShopOnALowWaterDay) {
   EXPECT_EQ(s.Text(31, 5, 7), " 20 dbl");
   EXPECT_EQ(s.Fg(32, 5), 6);
   ExpectAt(s, 40, 5, 7, "Slept in by nobody important.  Mostly.");
-  ExpectAt(s, 40, 6, 7, "Three legs.  The fourth is a philosophy");  // cut to 39
-  EXPECT_EQ(s.Text(79, 6, 1), " ");
+  // Each description whole, to column 79 at most.
+  ExpectAt(s, 40, 6, 7, "Three legs.  The fourth is a philosophy.");
+  ExpectAt(s, 40, 7, 7, "Off a ship that did not need it anymore.");
+  ExpectAt(s, 40, 8, 7, "They play.  Actually PLAY.  Ask around.");
+  EXPECT_EQ(s.Text(80, 6, 1), " ");
   ExpectAt(s, 4, 10, 8, "[6] a brass spyglass        --  restocks at slack water");
   ExpectAt(s, 4, 12, 8, "[8] Bubbles' grand bowl     --  \"for WHOM, exactly?\"");
   ExpectAt(s, 4, 13, 14, "[9] ");

@@ -88,6 +88,38 @@ TEST_F(LeanTo, TheGoldfishWithoutHisBowlAndTheKeys) {
             "a driftwood mast flying a goldfish, rampant");
 }
 
+// A camp with every comfort and the flag has fourteen lines: rows 5 to 18, and the prompt,
+// the question and the sleep below the last of them, never over it.
+TEST_F(LeanTo, AFullyFurnishedCampShowsEveryComfortAndThePromptBelow) {
+  TIslandPlayer& p = session.player;
+  for (int bit :
+       {kHammock, kDriftwoodChair, kStormLantern, kWindChimes, kProperKettle, kDriftwoodPole,
+        kTideChart, kReedOrgan, kGrandBowl, kWorkLights, kShipsBell, kFeatherHat, kBarkersKeys}) {
+    AddPocket(p, bit);
+  }
+  p.CampFlag = 2;
+  ASSERT_EQ(CampComforts(p).size(), 14u);
+  Press("sy");
+  EXPECT_TRUE(VisitCamp(session));
+  const VirtualScreen camp = ScreenAtKey(0);
+  EXPECT_EQ(camp.Cp437At(8, 18), 254);
+  ExpectAt(camp, 10, 18, 13, "a driftwood mast flying a black pearl");
+  ExpectAt(camp, 6, 19, 14, "[S] sleep for the night  ");
+  ExpectAt(camp, 31, 19, 8, "(leaves the island until tomorrow's tide)");
+  ExpectAt(camp, 6, 20, 14, "[any other key] back to the beach");
+  EXPECT_EQ(camp.Text(56, 23, 8), "eggs 0/6");
+  const VirtualScreen ask = ScreenAtKey(1);
+  ExpectAt(ask, 10, 18, 13, "a driftwood mast flying a black pearl");
+  ExpectAt(ask, 6, 19, 14, "Sleep for the night?  You'll leave the island until tomorrow.  [Y/N]");
+  EXPECT_EQ(ask.Text(6, 20, 33), std::string(33, ' '));
+  const VirtualScreen slept = ScreenAtPause(2200);
+  ExpectAt(slept, 10, 18, 13, "a driftwood mast flying a black pearl");
+  ExpectCentered(slept, 19, 7,
+                 "You sleep.  The tide does what it does.  Tomorrow it'll be different.");
+  ExpectCentered(slept, 20, 8, "(the chimes play you out.)");
+  EXPECT_EQ(slept.Text(56, 23, 8), "eggs 0/6");
+}
+
 TEST_F(LeanTo, SleepingIsSavedAndEndsTheWalk) {
   session.MusicOn = true;
   Press("sy");

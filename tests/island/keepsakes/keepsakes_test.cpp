@@ -76,6 +76,23 @@ TEST_F(Keepsakes, StatsComeAcrossHeldAtTenAndSaltStartsAtZero) {
   EXPECT_EQ(s.Find("- press any key -")->row, 21);
 }
 
+TEST_F(Keepsakes, OneEggAndOnePointAreSingular) {
+  size_t key = 0;
+  // The tally row of an arrival with these eggs and points (no keepsake lines above it).
+  const auto tally = [&](std::initializer_list<int> eggs, int32_t points) {
+    session.player.StoryFlags = 0;
+    SeasonTwo(SeasonTwoCaller{.name = "Pat", .eggs = eggs, .careerPoints = points}.Bytes());
+    Press(" ");
+    ArrivalKeepsakes(session, true);
+    const VirtualScreen s = ScreenAtKey(key++);
+    EXPECT_EQ(s.Fg(7, 11), 8);
+    return s.Text(6, 11, 51);
+  };
+  EXPECT_EQ(tally({3}, 1), "(the mainland remembers 1 egg, 1 career point.     ");
+  EXPECT_EQ(tally({}, 0), "(the mainland remembers 0 eggs, 0 career points.   ");
+  EXPECT_EQ(tally({1, 3}, 2), "(the mainland remembers 2 eggs, 2 career points.   ");
+}
+
 TEST_F(Keepsakes, EachSeasonTwoEndingBringsItsLineAndOnlyTheLastBoatAPlank) {
   const struct {
     int ending;

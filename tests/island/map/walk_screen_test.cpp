@@ -5,10 +5,12 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "island/files/player_rules.h"
 #include "island/map/regions.h"
 #include "island/map/walk.h"
+#include "island/screen/island_kit.h"
 #include "island/shell/calendar.h"
 #include "tests/island/island_bench.h"
 
@@ -226,21 +228,94 @@ TEST_F(WalkScreen, NoMusicKeyWhenTheSysopTurnedMusicOff) {
   EXPECT_EQ(Screen().Text(2, 11, 14), std::string(14, ' '));
 }
 
-TEST_F(WalkScreen, MessagesAreCutAndKeptForARedraw) {
+TEST_F(WalkScreen, MessagesWrapAtAWordAndAreKeptForARedraw) {
   DrawWalkScreen(session);
-  SetMessage(session, std::string(80, 'a'), "second");
+  const std::string longer =
+      "kraa.  kraa.  (they are saying something.  more CHARM or SALT and you'd hear it.)";
+  SetMessage(session, longer, "second");
   SetMessage(session, "short", "");
   auto s = Screen();
   EXPECT_EQ(s.Text(4, 19, 6), "short ");
   EXPECT_EQ(s.Fg(4, 19), 11);
-  EXPECT_EQ(s.Text(1, 20, 20), std::string(20, ' '));
-  SetMessage(session, std::string(80, 'a'), "second");
+  for (int row = 20; row <= 22; ++row) {
+    EXPECT_EQ(s.Text(1, row, 79), std::string(79, ' ')) << "row " << row;
+  }
+  SetMessage(session, longer, "second");
   DrawWalkScreen(session);
   s = Screen();
-  EXPECT_EQ(s.Text(4, 19, 74), std::string(74, 'a'));
-  EXPECT_EQ(s.Char(78, 19), U' ') << "cut to 74 characters";
-  EXPECT_EQ(s.Text(4, 20, 6), "second");
-  EXPECT_EQ(s.Fg(4, 20), 3);
+  // The first line breaks before the word that would pass column 77; the second follows it.
+  EXPECT_EQ(s.Text(4, 19, 75),
+            "kraa.  kraa.  (they are saying something.  more CHARM or SALT and you'd    ");
+  EXPECT_EQ(s.Text(4, 20, 10), "hear it.) ");
+  EXPECT_EQ(s.Fg(4, 20), 11);
+  EXPECT_EQ(s.Text(4, 21, 7), "second ");
+  EXPECT_EQ(s.Fg(4, 21), 3);
+  EXPECT_EQ(s.Text(56, 23, 4), "eggs") << "the status bar stays";
+}
+
+TEST_F(WalkScreen, AWordLongerThanTheRowIsBrokenAtTheRowsEnd) {
+  DrawWalkScreen(session);
+  SetMessage(session, std::string(80, 'a'), "");
+  const auto s = Screen();
+  EXPECT_EQ(s.Text(4, 19, 75), std::string(74, 'a') + " ");
+  EXPECT_EQ(s.Text(4, 20, 7), "aaaaaa ");
+}
+
+TEST(WrapAtWords, BreaksAtTheLastBlankThatFits) {
+  struct Case {
+    const char* text;
+    size_t width;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"", 10, {}},
+      {"short", 10, {"short"}},
+      {"exactly ten", 11, {"exactly ten"}},
+      {"one two three", 7, {"one two", "three"}},
+      {"one  two", 4, {"one", "two"}},
+      {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+      {"  lead", 10, {"  lead"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WrapAtWords(c.text, c.width), c.rows) << c.text;
+}
+
+TEST_F(WalkScreen, TheMessageBringsTheCountsAndTheBarUpToDate) {
+  DrawWalkScreen(session);
+  session.player.Doubloons = 1234;
+  session.player.Salt = 3;
+  SetMessage(session, "You comb the wrack line.", "");
+  const auto s = Screen();
+  EXPECT_EQ(s.Text(18, 4, 16), "doubloons: 1234 ");
+  EXPECT_EQ(s.Text(33, 3, 7), "SALT  3") << "the stats row";
+  EXPECT_EQ(s.Text(75, 24, 2), " 3") << "the bar's salt";
+}
+
+// The sysop's BBS name is cut to the room the row leaves it, on every screen that shows it.
+TEST_F(WalkScreen, ALongBbsNameIsCutToItsRoom) {
+  const std::string bbs(60, 'B');
+  session.config.BbsName = bbs;
+  const std::string plain = "JAMBOREE  -  SEASON THREE: THE ISLAND  at  ";
+  const std::string named = "ROYAL JAMES ISLAND  -  JAMBOREE, SEASON THREE  at  ";
+  for (const bool nameplate : {false, true}) {
+    if (nameplate) SetStory(session.player, kNameplateRead);
+    DrawWalkScreen(session);
+    const auto s = Screen();
+    const std::string& title = nameplate ? named : plain;
+    const std::string row2 = title + bbs.substr(0, 80 - title.size());
+    EXPECT_EQ(s.Text(1, 2, 80), row2) << s.Dump();
+    EXPECT_EQ(s.Fg(1, 2), 8);
+    EXPECT_EQ(s.Text(1, 3, 9), "   CHARM ") << "the stats row is its own";
+    EXPECT_EQ(s.Text(48, 3, 5), "wins:");
+  }
+}
+
+TEST_F(WalkScreen, ATourDoesNotPromiseToSave) {
+  session.TourMode = true;
+  DrawWalkScreen(session);
+  EXPECT_EQ(Screen().Text(2, 12, 19), "[Q] leave          ");
+  session.TourMode = false;
+  DrawWalkScreen(session);
+  EXPECT_EQ(Screen().Text(2, 12, 17), "[Q] leave (saves)");
 }
 
 TEST_F(WalkScreen, TheCallerIsAFaceAndTheCursorIsParked) {

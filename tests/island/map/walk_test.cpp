@@ -76,6 +76,40 @@ TEST_F(Walk, TheCaveMouthOpensOnlyAtLowTide) {
   EXPECT_EQ(CellAt(kMirrorGrotto, 16, 7), 'B');
 }
 
+// A booth or a scene that takes the screen hands back a map without the old message; what the
+// scene itself says stays.
+TEST_F(Walk, AMessageIsOldNewsAfterASceneButAScenesOwnMessageStays) {
+  const struct {
+    const char* what;
+    int region, column, row;
+    uint8_t step;
+    const char* keys;
+    const char* stays;  // the message the step leaves, if any
+  } cases[] = {
+      {"the camp", kStrand, 18, 8, 'D', "x", ""},
+      {"relighting the Striker", kStrand, 16, 9, 'S', "  ", ""},
+      {"the finished Manor's door", kManor, 24, 4, 'W', "",
+       "The Manor.  The fire is out.  The chair is empty.  The door is yours."},
+  };
+  session.player.Finished = 1;
+  for (const auto& c : cases) {
+    Place(c.region, c.column, c.row);
+    SetMessage(session, "You comb the wrack line.  10 doubloons, sand-dulled and real.",
+               "You set foot on THE MANOR for the first time.");
+    Press(c.keys);
+    WalkOneCell(session, c.step);
+    const auto s = Screen();
+    EXPECT_EQ(Line1(), c.stays) << c.what;
+    EXPECT_EQ(Line2(), c.what == std::string("the finished Manor's door") ? "(the sea keeps.)" : "")
+        << c.what;
+    EXPECT_EQ(s.Text(4, 19, 74), (std::string(c.stays) + std::string(74, ' ')).substr(0, 74))
+        << c.what << "\n"
+        << s.Dump();
+    EXPECT_FALSE(s.Contains("wrack line")) << c.what;
+    EXPECT_FALSE(s.Contains("THE MANOR for the first time")) << c.what;
+  }
+}
+
 TEST_F(Walk, BlockedCellsSayWhyOrNothing) {
   Place(kLighthouse, 19, 12);
   WalkOneCell(session, 'S');

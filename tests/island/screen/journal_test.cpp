@@ -82,6 +82,17 @@ TEST_F(JournalTest, TheForecastGrowsWithSalt) {
   }
 }
 
+TEST_F(JournalTest, AnEmptyJournalSaysHowToCloseIt) {
+  Press("x");
+  ShowJournal(session);
+  const testsupport::VirtualScreen s = ScreenAtKey(0);
+  EXPECT_EQ(s.Text(4, 21, 47), "(a bottle, when you find one, can be read here)");
+  EXPECT_EQ(s.Fg(5, 21), 8);
+  EXPECT_EQ(s.Text(51, 21, 18), "   [any key] close");
+  EXPECT_EQ(s.Fg(54, 21), 11);
+  EXPECT_EQ(terminal.KeysLeft(), 0u);
+}
+
 TEST_F(JournalTest, AFoundLetterOpensAndAMissingOneCloses) {
   AddBottle(session.player, 1);
   Press("b Ab");
