@@ -52,7 +52,8 @@ TIslandHero DecodeHero(std::span<const uint8_t> bytes) {
   hero.Name = common::GetName(bytes, offset::kName);
   hero.Ending = Within(common::GetByte(bytes, offset::kEnding), 3);
   hero.Legacy = Within(common::GetByte(bytes, offset::kLegacy), 4);
-  hero.CampFlag = Within(common::GetByte(bytes, offset::kCampFlag), 6);
+  // Kept as stored: the board shows any value by its device, taken modulo 7.
+  hero.CampFlag = common::GetByte(bytes, offset::kCampFlag);
   hero.JournalPercent = std::min<uint8_t>(common::GetByte(bytes, offset::kJournalPercent), 100);
   hero.Date = common::GetInt32(bytes, offset::kDate);
   return hero;

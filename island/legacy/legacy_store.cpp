@@ -1,7 +1,9 @@
 #include "island/legacy/legacy_store.h"
 
 #include <cstdio>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "common/lock_file.h"
 #include "common/name_match.h"
@@ -37,6 +39,29 @@ std::string CallerName(const TSession& s) {
   return std::string(common::CutName(common::Trim(s.player.Name)));
 }
 
+// The kind of the first mark in the open file left by the caller on or after the date; 0 when
+// there is none.
+int MarkSince(common::RecordFile& records, std::string_view caller, int32_t date) {
+  const int64_t count = records.Count();
+  if (count == 0) return kNoLegacy;
+  std::vector<uint8_t> bytes(static_cast<size_t>(count) * kLegacyRecordSize);
+  records.Read(0, bytes);
+  for (int64_t i = 0; i < count; ++i) {
+    const TLegacyEntry entry = DecodeLegacy(std::span<const uint8_t>(
+        bytes.data() + static_cast<size_t>(i) * kLegacyRecordSize, kLegacyRecordSize));
+    if (entry.Kind >= kNamedBooth && entry.Kind <= kTaughtJim && entry.Date >= date &&
+        common::NamesMatch(caller, entry.Name)) {
+      return entry.Kind;
+    }
+  }
+  return kNoLegacy;
+}
+
+// A season's mark is dated on or after the day it was finished (today, for one finishing now).
+int32_t SeasonFinishedOn(TSession& s) {
+  return s.player.FinishedDate > 0 ? s.player.FinishedDate : IslandDate(s);
+}
+
 }  // namespace
 
 std::filesystem::path LegacyFilePath(const std::filesystem::path& dir) {
@@ -65,6 +90,17 @@ void WriteLegacy(TSession& s, int kind, int booth, std::string_view text) {
     AppendLine(LegacyTextPath(s.dir),
                FormatLegacyLine(kind, entry.Booth, entry.Name, entry.Date, text));
   }
+}
+
+int OwnMark(TSession& s) {
+  if (s.PlayerSlot < 0) return kNoLegacy;
+  const common::TSeasonFile file = IslandFile(LegacyFilePath(s.dir), kLegacyRecordSize);
+  common::LockGuard lock(file.LockPath, s.clock, file.LockContent);
+  common::RecordFile records(file.Path, file.RecordSize);
+  if (!records.Open(common::RecordOpen::ReadOnly)) return kNoLegacy;
+  const int kind = MarkSince(records, CallerName(s), SeasonFinishedOn(s));
+  records.Close();
+  return kind;
 }
 
 TLegacyIndex LoadLegacy(TSession& s) { return ReadLegacyText(LegacyTextPath(s.dir)); }

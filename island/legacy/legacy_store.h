@@ -18,6 +18,9 @@ std::filesystem::path LegacyTextPath(const std::filesystem::path& dir);  // lega
 
 // Records the caller's mark (and, unless it is a cache, its line); nothing without a record.
 void WriteLegacy(TSession& s, int kind, int booth, std::string_view text);
+// The kind (1..4) of a mark in jmb3lgcy.dat left by the caller on or after the day they
+// finished the season, 0 when there is none (or no record).
+int OwnMark(TSession& s);
 
 // legacy.txt read once, for screens that show several of its lines.
 TLegacyIndex LoadLegacy(TSession& s);

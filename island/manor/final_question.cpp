@@ -1,6 +1,7 @@
 // WHAT WILL YOU LEAVE?  The final question, asked once: a named booth, a cache, a carving on the
 // rail or a line for Jim, kept for every castaway after.
 #include <cctype>
+#include <initializer_list>
 #include <string>
 
 #include "common/screen_kit.h"
@@ -44,6 +45,16 @@ std::string Upper(std::string text) {
 // Fixed words in the colour, then the caller's words and name written literally.
 void WriteLiteralAfter(doorkit::Kit& kit, std::string_view text) { kit.KitWriteLiteral(text); }
 
+constexpr int kTextColumn = 6;
+constexpr int kLastColumn = 80;
+
+// Whether texts of these lengths, one after another from the text column, end by column 80.
+bool FitsOneRow(std::initializer_list<size_t> lengths) {
+  size_t total = 0;
+  for (const size_t length : lengths) total += length;
+  return kTextColumn + static_cast<int>(total) - 1 <= kLastColumn;
+}
+
 std::string Typed(TSession& s, int column, int row, int length, std::string_view more) {
   const std::string allowed = Allowed(more);
   return OnlyAllowed(InputLine(s.kit, column, row, length, allowed), allowed);
@@ -70,10 +81,14 @@ void NameABooth(TSession& s) {
   if (name.empty()) name = common::Trim(s.player.Name);
   WriteLegacy(s, kNamedBooth, booth, name);
   Remember(s, kNamedBooth);
-  WriteAt(kit, 6, 15, 11, "THE ");
+  // The caller's name goes to the next row when the whole would run past the screen's edge.
+  const std::string caller = s.player.Name;
+  const bool oneRow = FitsOneRow({4, name.size(), 12, caller.size(), 11});
+  WriteAt(kit, kTextColumn, 15, 11, "THE ");
   WriteLiteralAfter(kit, Upper(name));
-  kit.KitWrite(" - relit by ");
-  WriteLiteralAfter(kit, s.player.Name);
+  kit.KitWrite(oneRow ? " - relit by " : " - relit by");
+  if (!oneRow) kit.KitGotoXY(kTextColumn + 4, 16);
+  WriteLiteralAfter(kit, caller);
   kit.KitWrite(".  Forever.");
 }
 
@@ -83,8 +98,16 @@ void LeaveACache(TSession& s) {
   Remember(s, kLeftCache);
   WriteAt(kit, 6, 13, 11, "A few doubloons and a kettle, wrapped in sailcloth and buried above");
   WriteAt(kit, 6, 14, 11, "the tide line, right where you woke up.  For somebody new.");
-  WriteAt(kit, 6, 16, 7, "\"Somebody was here before you.  Somebody kind.\"  - ");
-  WriteLiteralAfter(kit, s.player.Name);
+  constexpr std::string_view kNote = "\"Somebody was here before you.  Somebody kind.\"";
+  const std::string caller = s.player.Name;
+  if (FitsOneRow({kNote.size(), 4, caller.size()})) {
+    WriteAt(kit, kTextColumn, 16, 7, std::string(kNote) + "  - ");
+  } else {
+    // The tag on a row of its own, under the note's end.
+    WriteAt(kit, kTextColumn, 16, 7, kNote);
+    WriteAt(kit, kTextColumn + 2, 17, 7, "- ");
+  }
+  WriteLiteralAfter(kit, caller);
 }
 
 // The rail (kind 3) or Jim (kind 4): one line of up to 50 characters.
@@ -98,17 +121,33 @@ void LeaveALine(TSession& s, int kind) {
   if (line.empty()) line = rail ? "was here" : "Trade up, friend.";
   WriteLegacy(s, kind, 0, line);
   Remember(s, kind);
-  WriteAt(kit, 6, 16, 6, rail ? "carved: \"" : "Jim, already: \"");
+  const std::string_view lead = rail ? "carved: \"" : "Jim, already: \"";
+  const std::string_view before = rail ? "  - " : "  (";
+  const std::string_view after = rail ? "" : " taught me that.)";
+  const std::string caller = s.player.Name;
+  WriteAt(kit, kTextColumn, 16, 6, lead);
   WriteLiteralAfter(kit, line);
-  kit.KitWrite(rail ? "\"  - " : "\"  (");
-  WriteLiteralAfter(kit, s.player.Name);
-  if (!rail) kit.KitWrite(" taught me that.)");
+  kit.KitWrite("\"");
+  if (FitsOneRow({lead.size(), line.size(), 1, before.size(), caller.size(), after.size()})) {
+    kit.KitWrite(before);
+  } else {
+    // The attribution on a row of its own, under the line's words.
+    WriteAt(kit, kTextColumn + static_cast<int>(lead.size()), 17, 6, before.substr(2));
+  }
+  WriteLiteralAfter(kit, caller);
+  kit.KitWrite(after);
 }
 
 }  // namespace
 
 void AskWhatYouLeave(TSession& s) {
   doorkit::Kit& kit = s.kit;
+  // Asked once: a visit cut off after the mark was written but before the answer was saved
+  // has its answer on file already, and the caller does not leave a second mark.
+  if (const int left = OwnMark(s); left != kNoLegacy) {
+    Remember(s, left);
+    return;
+  }
   NewManorScreen(kit, 1, "WHAT WILL YOU LEAVE?");
   WriteScene(kit, {{3, 7, "The island asks one question of everyone who settles the account."},
                    {4, 7, "It asks once.  What will you leave for the castaways after you?"}});

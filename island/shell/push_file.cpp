@@ -67,8 +67,11 @@ bool SetPushDays(TSession& s, int64_t n) {
   }
   std::error_code error;
   std::filesystem::rename(temporary, path, error);
-  if (error) std::filesystem::remove(temporary, error);
-  return !error;
+  if (!error) return true;
+  // The failed rename is the answer; tidying up after it does not change that.
+  std::error_code ignored;
+  std::filesystem::remove(temporary, ignored);
+  return false;
 }
 
 }  // namespace island

@@ -8,6 +8,7 @@
 
 #include "common/season_start.h"
 #include "common/season_two_records.h"
+#include "doorkit/session_end.h"
 #include "island/boards/arrival_scene.h"
 #include "island/files/hero_file.h"
 #include "island/files/player_file.h"
@@ -28,6 +29,7 @@ namespace island {
 namespace {
 
 constexpr int64_t kPushPauseMs = 600;
+constexpr int kPushNotSavedStatus = 1;
 
 common::TSeasonStart IslandStart(TSession& s) {
   common::TSeasonStart start;
@@ -70,9 +72,12 @@ bool ApplyCalendarPush(TSession& s) {
   }
   kit.KitWriteLn(line);
   kit.KitTextAttr(7);
+  if (!written) kit.Log("calendar push not saved: jamb3.psh could not be written");
   if (s.TourMode) return false;
   kit.KitWriteLn("Log in through the BBS to play it.  -P0 puts it back.");
   kit.KitDelay(kPushPauseMs);
+  // The sysop's script sees the failure in the exit status too.
+  if (!written) throw doorkit::SessionEnd(kPushNotSavedStatus, "calendar push not saved");
   return true;
 }
 

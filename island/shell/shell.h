@@ -18,7 +18,8 @@ int RunIsland(TSession& s, const std::vector<std::string>& args);
 // The visit itself, once the kit has started and the terminal has ANSI.
 void Visit(TSession& s);
 // -P in a local session: jamb3.psh set and the push said; true when the visit ends there
-// (outside tour mode). A push asked for remotely changes nothing.
+// (outside tour mode). A push that could not be saved is said so and, outside tour mode, ends
+// the visit with doorkit::SessionEnd and status 1. A push asked for remotely changes nothing.
 bool ApplyCalendarPush(TSession& s);
 
 }  // namespace island

@@ -35,7 +35,7 @@ TEST(IslandHeroRow, OutOfRangeBytesReadSafely) {
   const TIslandHero hero = DecodeHero(r.bytes);
   EXPECT_EQ(hero.Ending, 0);
   EXPECT_EQ(hero.Legacy, 0);
-  EXPECT_EQ(hero.CampFlag, 0);
+  EXPECT_EQ(hero.CampFlag, 7) << "kept as stored: the board names it modulo 7";
   EXPECT_EQ(hero.JournalPercent, 100);
 }
 

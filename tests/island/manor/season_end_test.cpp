@@ -2,6 +2,11 @@
 // and the camp epilogue; and a caller who hangs up anywhere in it keeps the win.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "doorkit/session_end.h"
 #include "island/files/player_rules.h"
 #include "island/legacy/legacy_record.h"
@@ -235,6 +240,108 @@ TEST_F(SeasonEndTest, EmptyAnswersGetTheirDefaults) {
   WhenAsked(Showing("carved:"), " ");
   AskWhatYouLeave(session);
   EXPECT_TRUE(Screen().Contains("carved: \"was here\"  - Lee Marsh"));
+}
+
+// With a long line and a long name the attribution takes a row of its own; nothing runs past
+// column 80 and no word is cut.
+struct TLongAnswerCase {
+  const char* choice;
+  std::vector<std::pair<std::string, std::string>> steps;  // shown, keys
+  int firstRow;
+  std::string first;  // from column 6
+  int secondColumn;
+  std::string second;  // on the next row
+  int colour;
+};
+
+TEST_F(SeasonEndTest, ALongAnswerAndALongNameKeepToTheScreen) {
+  const std::string name = "Bartholomew Quartermain-Fitzwillia";                  // 34 characters
+  const std::string line = "Everything floats if you wait long enough, friend.";  // 50
+  const TLongAnswerCase cases[] = {
+      {"4",
+       {{"What will Jim say?", line + "\r"}},
+       16,
+       "Jim, already: \"" + line + "\"",
+       21,
+       "(" + name + " taught me that.)",
+       6},
+      {"3", {{"One short line", line + "\r"}}, 16, "carved: \"" + line + "\"", 15, "- " + name, 6},
+      {"1",
+       {{"Which booth?", "2"}, {"Its name", "Gulls Rest and Repair\r"}},
+       15,
+       "THE GULLS REST AND REPAI - relit by",
+       10,
+       name + ".  Forever.",
+       11},
+      {"2", {}, 16, "\"Somebody was here before you.  Somebody kind.\"", 8, "- " + name, 7},
+  };
+  for (const TLongAnswerCase& c : cases) {
+    TIslandPlayer p = ReadyCaller();
+    p.Name = name;
+    PutOnFile(p);
+    std::filesystem::remove(dir / "jmb3lgcy.dat");
+    WhenAsked(Showing("WHAT WILL YOU LEAVE?"), c.choice);
+    for (const auto& [shown, keys] : c.steps) WhenAsked(Showing(shown), keys);
+    WhenAsked(Showing("- press any key -"), " ");
+    AskWhatYouLeave(session);
+    const VirtualScreen screen = Screen();
+    EXPECT_EQ(screen.Text(6, c.firstRow, 75), c.first + std::string(75 - c.first.size(), ' '))
+        << c.choice << "\n"
+        << screen.Dump();
+    EXPECT_EQ(screen.Fg(6, c.firstRow), c.colour) << c.choice;
+    const int room = 81 - c.secondColumn;
+    EXPECT_EQ(screen.Text(c.secondColumn, c.firstRow + 1, room),
+              c.second + std::string(static_cast<size_t>(room) - c.second.size(), ' '))
+        << c.choice << "\n"
+        << screen.Dump();
+    EXPECT_EQ(screen.Fg(c.secondColumn, c.firstRow + 1), c.colour) << c.choice;
+    EXPECT_EQ(Stored().Legacy, c.choice[0] - '0');
+  }
+}
+
+// A visit cut off between the mark and the answer (the mark on file, the answer not): the
+// next visit takes the answer from the mark, asks nothing and leaves no second mark.
+TEST_F(SeasonEndTest, AMarkWrittenBeforeTheAnswerWasSavedIsTheAnswer) {
+  TIslandPlayer p = ReadyCaller();
+  p.Finished = 1;
+  p.Ending = 1;
+  p.FinishedDate = 20260903;
+  PutOnFile(p);
+  // What the cut-off visit left: the rail carved the day it finished, and the record unanswered.
+  TLegacyEntry older;  // a mark of an earlier season, before this one was finished
+  older.Name = "pat quill";
+  older.Kind = kLeftCache;
+  older.Date = 20260101;
+  TLegacyEntry mark;
+  mark.Name = "Pat Quill";
+  mark.Kind = kCarvedRail;
+  mark.Date = 20260903;
+  const LegacyBytes a = EncodeLegacy(older), b = EncodeLegacy(mark);
+  testfiles::WriteFile(dir / "jmb3lgcy.dat",
+                       std::string(a.begin(), a.end()) + std::string(b.begin(), b.end()));
+  testfiles::WriteFile(dir / "legacy.txt", "RAIL|Pat Quill|2026-09-03|salt and more\n");
+  ResumeSeasonEnd(session);
+  EXPECT_FALSE(Screen().Contains("WHAT WILL YOU LEAVE?"));
+  EXPECT_EQ(terminal.ReactionsLeft(), 0u);
+  const TIslandPlayer stored = Stored();
+  EXPECT_TRUE(HasStory(stored, kFinalAnswered));
+  EXPECT_EQ(stored.Legacy, kCarvedRail);
+  EXPECT_EQ(testfiles::ReadFile(dir / "jmb3lgcy.dat").size(), 2u * 96u);
+  EXPECT_EQ(LegacyText(), "RAIL|Pat Quill|2026-09-03|salt and more\n");
+  ASSERT_EQ(Heroes().size(), 1u);
+  EXPECT_EQ(Heroes()[0].Legacy, kCarvedRail);
+
+  // Without a mark of this season on file, the question is asked.
+  TIslandPlayer other = ReadyCaller();
+  other.Name = "Lee Marsh";
+  other.Finished = 1;
+  other.FinishedDate = 20260903;
+  PutOnFile(other);
+  WhenAsked(Showing("WHAT WILL YOU LEAVE?"), "2");
+  WhenAsked(Showing("- press any key -"), " ");
+  ResumeSeasonEnd(session);
+  EXPECT_EQ(terminal.ReactionsLeft(), 0u);
+  EXPECT_EQ(Stored().Legacy, kLeftCache);
 }
 
 // Hanging up on each screen of the end: the win is on file from the offer on; a later visit

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "doorkit/session_end.h"
 #include "island/shell/calendar.h"
 #include "island/shell/shell.h"
 #include "tests/island/island_bench.h"
@@ -93,7 +94,12 @@ TEST_F(PushTest, AFailedWriteIsReportedWithWhatTheIslandStillUses) {
   testfiles::WriteFile(PushFile(), "3\n");
   // A directory where the new file would be written: the push cannot reach the disk.
   std::filesystem::create_directory(dir / "jamb3.psh.tmp");
-  EXPECT_TRUE(Push("10"));
+  try {
+    Push("10");
+    ADD_FAILURE() << "the visit goes on after a push that was not saved";
+  } catch (const doorkit::SessionEnd& end) {
+    EXPECT_EQ(end.ExitCode, 1);
+  }
   const testsupport::VirtualScreen screen = Screen();
   EXPECT_FALSE(screen.Contains("Calendar push: +10")) << screen.Dump();
   const auto at = screen.Find(

@@ -21,10 +21,11 @@ using testsupport::VirtualScreen;
 class ShellTest : public IslandTest {
  protected:
   void WriteDoor32(int emulation, int commType = 2, const std::string& name = "Pat") {
-    std::ofstream(dir / "DOOR32.SYS", std::ios::binary) << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
-                                      << name << "\r\n"
-                                      << name << "\r\n100\r\n60\r\n"
-                                      << emulation << "\r\n1\r\n";
+    std::ofstream(dir / "DOOR32.SYS", std::ios::binary)
+        << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
+        << name << "\r\n"
+        << name << "\r\n100\r\n60\r\n"
+        << emulation << "\r\n1\r\n";
   }
   std::string DropArg() const { return "-D" + (dir / "DOOR32.SYS").string(); }
   int Run(std::vector<std::string> args) {
@@ -122,6 +123,29 @@ TEST_F(ShellTest, AFileErrorEndsTheVisitWithAMessageAndStatusOne) {
   EXPECT_EQ(Run({DropArg()}), 1);
   EXPECT_TRUE(
       Screen().Contains("Sorry - the island's records could not be read or written just now."));
+}
+
+// A calendar push that cannot be saved (a directory stands where jamb3.psh goes) is said to
+// be not saved, and the program's status says so too.
+TEST_F(ShellTest, APushThatCannotBeSavedIsReportedAndEndsWithStatusOne) {
+  WriteDoor32(1, 0);
+  std::filesystem::create_directory(dir / "jamb3.psh");
+  EXPECT_EQ(Run({DropArg(), "-P3"}), 1);
+  const VirtualScreen s = Screen();
+  EXPECT_FALSE(s.Contains("Calendar push: +3")) << s.Dump();
+  const auto at =
+      s.Find("Calendar push NOT saved (jamb3.psh).  The island still thinks it is 2026-09-04.");
+  ASSERT_TRUE(at.has_value()) << s.Dump();
+  EXPECT_EQ(s.Fg(at->column, at->row), 12);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "jamb3.psh"));
+  EXPECT_FALSE(FileExists("jamb3.psh.tmp"));
+  EXPECT_FALSE(FileExists("jmb3play.dat"));
+}
+
+TEST_F(ShellTest, APushThatIsSavedEndsWithStatusZero) {
+  WriteDoor32(1, 0);
+  EXPECT_EQ(Run({DropArg(), "-P3"}), 0);
+  EXPECT_TRUE(Screen().Contains("Calendar push: +3 day(s).  The island thinks it is 2026-09-07."));
 }
 
 TEST_F(ShellTest, MusicNeedsTheSettingAndTheCallersWish) {
