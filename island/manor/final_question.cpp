@@ -46,9 +46,9 @@ std::string Upper(std::string text) {
 void WriteLiteralAfter(doorkit::Kit& kit, std::string_view text) { kit.KitWriteLiteral(text); }
 
 constexpr int kTextColumn = 6;
-constexpr int kLastColumn = 80;
+constexpr int kLastColumn = 79;  // a line ends here, so the terminal never wraps it
 
-// Whether texts of these lengths, one after another from the text column, end by column 80.
+// Whether texts of these lengths, one after another from the text column, end by column 79.
 bool FitsOneRow(std::initializer_list<size_t> lengths) {
   size_t total = 0;
   for (const size_t length : lengths) total += length;
