@@ -6,6 +6,7 @@
 
 #include "backlot/games/darts_rules.h"
 #include "backlot/lot/booths.h"
+#include "common/text_format.h"
 #include "tests/backlot/backlot_fixture.h"
 
 namespace backlot {
@@ -73,7 +74,7 @@ TEST_F(RapidDartsGame, FiveDartsPlayedWhole) {
 TEST_F(RapidDartsGame, TheFirstBullseyeIsRow12AndTheCrowdCallsTheSweep) {
   random.Seed(SeedWhere([](common::Random& r) { return r.Below(3) == 2; }));
   terminal.Key(" q");
-  Play();
+  const int total = Play();
   const VirtualScreen s = ScreenAtPause(950);
   EXPECT_EQ(s.Text(58, 12, 6), " (50) ");
   EXPECT_EQ(s.Fg(59, 12), 12);
@@ -88,7 +89,8 @@ TEST_F(RapidDartsGame, TheFirstBullseyeIsRow12AndTheCrowdCallsTheSweep) {
   EXPECT_EQ(s.Cp437At(64, 10), 186);
   EXPECT_EQ(s.Text(6, 16, 19), "CROWD: \"RUSH!\"     ");
   EXPECT_EQ(s.Fg(6, 16), 13);
-  EXPECT_EQ(s.Text(4, 3, 25), "Dart 1 of 5   Score 0    ");
+  EXPECT_EQ(s.Text(4, 3, 24), common::FormatText("Dart 1 of 5   Score %-4d", total))
+      << "the dart counted at once";
 }
 
 TEST_F(RapidDartsGame, RushSpeedsUpToItsFastestPace) {
@@ -96,7 +98,7 @@ TEST_F(RapidDartsGame, RushSpeedsUpToItsFastestPace) {
   terminal.KeyAt(clock.NowMs() + 100'000, "q");
   Play();
   std::vector<int64_t> pauses;
-  for (const TWait& w : Pauses()) pauses.push_back(w.Ms);
+  for (const TWait& w : FrameWaits()) pauses.push_back(w.Ms);
   ASSERT_GE(pauses.size(), 40u);
   EXPECT_EQ(pauses[0], 95);
   EXPECT_EQ(pauses[35], 25);
@@ -108,7 +110,7 @@ TEST_F(RapidDartsGame, ADartNobodyThrowsFliesByItselfAfter500Frames) {
   random.Seed(SeedWhere([](common::Random& r) { return r.Below(3) == 0; }));
   terminal.KeyAt(clock.NowMs() + 10'000'000, "q");
   EXPECT_GT(Play(), 0);
-  const std::vector<TWait> pauses = Pauses();
+  const std::vector<TWait> pauses = FrameWaits();
   ASSERT_GT(pauses.size(), 500u);
   for (size_t i = 0; i < 500; ++i) ASSERT_EQ(pauses[i].Ms, 60) << i;
   EXPECT_EQ(pauses[500].Ms, 950) << "thrown after 500 frames";
@@ -118,7 +120,10 @@ TEST_F(RapidDartsGame, EachFrameMovesOnlyTheArrow) {
   random.Seed(SeedWhere([](common::Random& r) { return r.Below(3) == 0; }));
   terminal.KeyAt(clock.NowMs() + 1'000, "q");
   Play();
-  const std::vector<TWait> frames = PausesOf(60);
+  std::vector<TWait> frames;
+  for (const TWait& w : FrameWaits()) {
+    if (w.Ms == 60) frames.push_back(w);
+  }
   ASSERT_GE(frames.size(), 3u);
   const std::string_view out = terminal.Output();
   const std::string_view frame =
