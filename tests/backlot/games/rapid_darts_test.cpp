@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backlot/games/darts_rules.h"
+#include "backlot/lot/booth_flow.h"
 #include "backlot/lot/booths.h"
 #include "common/text_format.h"
 #include "tests/backlot/backlot_fixture.h"
@@ -54,21 +55,41 @@ class RapidDartsGame : public BacklotTest {
 
 // Every dart thrown at the first frame (a SPACE already waiting): the arrow is one step from
 // where it started, so the score follows from the seed's draws alone.
-TEST_F(RapidDartsGame, FiveDartsPlayedWhole) {
-  common::Random twin(kSeed);
-  int expected = 0, bullseye = kFirstBullseye;
+int FirstFrameGame(common::Random& twin) {
+  int total = 0, bullseye = kFirstBullseye;
   for (int dart = 0; dart < kDarts; ++dart) {
     twin.Below(3);
     int row = twin.Between(6, 18), direction = 1;
     StepArrow(row, direction);
     int points = DartPoints(row, bullseye);
     if (points == 5) twin.Below(100);  // LUCK 0 never rescues, but the draw is taken
-    expected += points;
+    total += points;
     bullseye = twin.Between(8, 16);
   }
+  return total;
+}
+
+TEST_F(RapidDartsGame, FiveDartsPlayedWhole) {
+  common::Random twin(kSeed);
+  const int expected = FirstFrameGame(twin);
   terminal.Key("     ");
   EXPECT_EQ(Play(), expected);
   EXPECT_TRUE(terminal.ScriptDone());
+}
+
+// When the coin asks about the score, the score line above it already counts the fifth dart.
+TEST_F(RapidDartsGame, TheScoreLineCountsTheLastDartBeforeTheCoinAsks) {
+  const uint64_t seed = SeedWhere([](common::Random& r) { return FirstFrameGame(r) >= 90; });
+  common::Random twin(seed);
+  const int total = FirstFrameGame(twin);
+  random.Seed(seed);
+  terminal.Key("     ");
+  Press("nk");  // keep the score; the result
+  PlayBooth(session, 2, RapidDarts);
+  const VirtualScreen s = ScreenAtKey(5);  // the coin's question, as the N arrives
+  EXPECT_TRUE(s.Contains(common::FormatText("DOUBLE OR NOTHING on your %d?", total)));
+  EXPECT_EQ(s.Text(4, 3, 24), common::FormatText("Dart 5 of 5   Score %-4d", total));
+  EXPECT_EQ(s.Fg(4, 3), 15);
 }
 
 TEST_F(RapidDartsGame, TheFirstBullseyeIsRow12AndTheCrowdCallsTheSweep) {
