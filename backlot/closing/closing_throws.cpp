@@ -2,6 +2,7 @@
 #include "backlot/closing/closing_throws.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "backlot/games/darts_rules.h"
@@ -65,8 +66,7 @@ int ClosingRoll(TSession& s) {
     skee::StepPower(power, step);
     WriteAt(s.kit, 27, 10, 14, Repeat(219, power / 4) + Repeat(250, kCells - power / 4));
     ParkCursor(s);
-    if (PollKey(s) == ' ') break;
-    s.kit.KitDelay(FramePause(s, 30));
+    if (FrameKey(s, FramePause(s, 30), " ") == ' ') break;
   }
   return ShowThrow(s, 13, "The roll: %d.", closing::RollPoints(power));
 }
@@ -75,10 +75,12 @@ int ClosingDart(TSession& s) {
   constexpr int kColumn = 30;
   ThrowScreen(s, "CLOSING NIGHT - ROUND 2: ONE DART");
   WriteCentered(s.kit, 4, 7, "The board Callie chalked a heart on, once, and denied it.");
-  WriteCentered(s.kit, 5, 7, "One dart.  The bull is row 12.  SPACE.");
-  const char* const kRows[] = {"row  8:   5", "row 10:  15", "row 12:  50", "row 14:  15",
-                               "row 16:   5"};
-  for (int i = 0; i < 5; ++i) WriteAt(s.kit, 56, 8 + i, 6, kRows[i]);
+  WriteCentered(s.kit, 5, 7, "One dart.  Aim for the (50).  SPACE.");
+  // Each value beside the row it scores, as on the dart lane's board.
+  for (int row = closing::kDartTop; row <= closing::kDartBottom; ++row) {
+    const darts::Ring ring = darts::RingAt(std::abs(row - closing::kBullRow));
+    WriteAt(s.kit, 56, row, ring.Colour, ring.Text);
+  }
   int row = s.random.Between(closing::kDartTop, closing::kDartBottom);
   int direction = 1;
   for (int frames = 0; frames < closing::kDartAutoFrames; ++frames) {
@@ -86,8 +88,7 @@ int ClosingDart(TSession& s) {
     darts::StepArrow(row, direction, closing::kDartTop, closing::kDartBottom);
     WriteAt(s.kit, kColumn, row, 15, "--->");
     ParkCursor(s);
-    if (PollKey(s) == ' ') break;
-    s.kit.KitDelay(closing::DartPause(s.player.Nerve, frames));
+    if (FrameKey(s, closing::DartPause(s.player.Nerve, frames), " ") == ' ') break;
   }
   return ShowThrow(s, 19, "The dart: %d.", closing::DartScore(row));
 }
@@ -99,7 +100,7 @@ int ClosingChip(TSession& s) {
   WriteAt(s.kit, 20, plinko::kFloorRow, 6, Repeat(205, 38));
   WriteAt(s.kit, 22, 16, 7, "0  10  25  50");
   WriteAt(s.kit, 38, 16, 14, "100");
-  WriteAt(s.kit, 43, 16, 7, " 50 25  10  0");
+  WriteAt(s.kit, 42, 16, 7, "50  25  10  0");
   int slot = 0;
   while (slot == 0) {
     const uint8_t key = s.kit.KitReadKey();

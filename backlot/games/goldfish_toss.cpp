@@ -58,10 +58,9 @@ bool RunMeter(TSession& s, int row, int colour, int& value) {
     WriteAt(s.kit, kMeterColumn, row, colour,
             Repeat(219, filled) + Repeat(250, gf::kMeterCells - filled));
     ParkCursor(s);
-    const char key = PollKey(s);
+    const char key = FrameKey(s, FramePause(s, 26), " Q");
     if (key == 'Q') return false;
     if (key == ' ') return true;
-    s.kit.KitDelay(FramePause(s, 26));
   }
 }
 
@@ -152,6 +151,8 @@ int GoldfishToss(TSession& s) {
       DrawScreen(s);
     }
     ClearMessage(s);
+    // The score line counts this ball at once: after the fifth the coin may ask about it.
+    WriteAt(s.kit, 4, 3, 15, common::FormatText("Ball %d of 5   Score %-4d", ball, score));
   }
   return score;
 }

@@ -39,8 +39,8 @@ void DrawCell(TSession& s, int face, TCell cell) {
 
 void DrawScreen(TSession& s, int face) {
   BoothHeader(s, "THE MIRROR MAZE");
-  WriteCentered(s.kit, 4, 7, "Find the exit.  The bright squares are MIRRORS - step on one,");
-  WriteCentered(s.kit, 19, 7, "arrive at its twin.  Arrows or WASD.  [Q] gives up.");
+  WriteCentered(s.kit, 4, 7, "The bright squares are MIRRORS - step on one, arrive at its twin.");
+  WriteCentered(s.kit, 19, 7, "Find the exit.  Arrows or WASD.  [Q] gives up.");
   for (int y = 1; y <= mm::kHeight; ++y) {
     for (int x = 1; x <= mm::kWidth; ++x) DrawCell(s, face, {x, y});
   }
@@ -90,6 +90,8 @@ void HiddenRoom(TSession& s, int face) {
   }
   common::PressAnyKey(kit, 17);
   if (newPage) {
+    // The page comes after a second key: its prompt replaces the first, never stands beside it.
+    ClearCells(s, 1, 17, 80);
     WriteCentered(kit, 16, 6, "Under the stool, folded small: a page of the log.");
     common::PressAnyKey(kit, 18);
     ShowLogPage(s, kMazePage);

@@ -38,7 +38,7 @@ void DrawScreen(TSession& s) {
   WriteAt(kit, 20, pk::kFloorRow, 6, common::Repeat(205, 38));
   WriteAt(kit, 22, 16, 7, "0  10  50 100");
   WriteAt(kit, 38, 16, 14, "500");
-  WriteAt(kit, 43, 16, 7, "100 50  10  0");
+  WriteAt(kit, 42, 16, 7, "100 50  10  0");
 }
 
 // Keys until a slot 1..9 (its number) or Q (0).
@@ -128,6 +128,8 @@ int PlinkoDrop(TSession& s) {
       away = true;
     }
     if (away) DrawScreen(s);
+    // The score line counts this chip at once: the coin may ask about the total next.
+    WriteAt(s.kit, 4, 3, 15, common::FormatText("Chip %d of 3   Score %-5d", chipNumber, total));
   }
   return total;
 }

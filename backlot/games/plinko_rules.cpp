@@ -10,7 +10,7 @@ int SlotValue(int slot) {
   return kValues.at(static_cast<size_t>(slot - 1));
 }
 
-int SlotColumn(int slot) { return 4 * slot + 20; }
+int SlotColumn(int slot) { return 4 * slot + 18; }
 
 bool PegAt(int slot, int row) { return (slot - 1 + row) % 2 == 0; }
 

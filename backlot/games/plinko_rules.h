@@ -10,7 +10,7 @@ inline constexpr int kJackpot = 500;
 inline constexpr int kEggRun = 7;
 
 int SlotValue(int slot);        // slots 1..9: 0 10 50 100 500 100 50 10 0
-int SlotColumn(int slot);       // where a chip in the slot stands: 4s + 20
+int SlotColumn(int slot);       // under the slot's digit, over its value: 4s + 18
 bool PegAt(int slot, int row);  // a peg under the chip's column on that row
 int Lean(int slot);             // a lucky bounce: towards slot 5
 

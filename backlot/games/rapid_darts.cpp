@@ -58,10 +58,9 @@ Throw Sweep(TSession& s, dt::Sweep sweep, int& row) {
     dt::StepArrow(row, direction);
     WriteAt(s.kit, kArrowColumn, row, 15, "--->");
     ParkCursor(s);
-    const char key = PollKey(s);
+    const char key = FrameKey(s, pause, " Q");
     if (key == 'Q') return Throw::Quit;
     if (key == ' ') return Throw::Thrown;
-    s.kit.KitDelay(pause);
   }
   return Throw::Thrown;
 }
@@ -94,6 +93,8 @@ int RapidDarts(TSession& s) {
       WriteAt(s.kit, 4, 20, 7, common::FormatText("%d points.", points));
     }
     total += points;
+    // The score line counts this dart at once: after the fifth the coin may ask about it.
+    WriteAt(s.kit, 4, 3, 15, common::FormatText("Dart %d of 5   Score %-4d", dart, total));
     s.kit.KitDelay(950);
     ClearCells(s, 4, 20, 70);
     WriteAt(s.kit, kArrowColumn, row, 0, "    ");

@@ -87,10 +87,9 @@ Lock RunPower(TSession& s, int& power) {
     DrawPower(s, shown, power / 4);
     shown = power / 4;
     ParkCursor(s);
-    const char key = PollKey(s);
+    const char key = FrameKey(s, FramePause(s, 30), " Q");
     if (key == 'Q') return Lock::Quit;
     if (key == ' ') return Lock::Space;
-    s.kit.KitDelay(FramePause(s, 30));
   }
 }
 
@@ -105,10 +104,9 @@ Lock RunDrift(TSession& s, int& drift) {
     shownAt = kMeterColumn + drift;
     Put(s, shownAt, kDriftRow, Cell{219, 11});
     ParkCursor(s);
-    const char key = PollKey(s);
+    const char key = FrameKey(s, FramePause(s, 22), " Q");
     if (key == 'Q') return Lock::Quit;
     if (key == ' ') return Lock::Space;
-    s.kit.KitDelay(FramePause(s, 22));
   }
   return Lock::Space;
 }
@@ -194,6 +192,8 @@ int SkeeBall(TSession& s) {
     Roll(s, score);
     ShowRoll(s, score, cups);
     total += score;
+    // The score line counts this ball at once: after the ninth the coin may ask about it.
+    WriteAt(s.kit, 4, 3, 15, common::FormatText("Ball %d of 9   Score %-5d", ball, total));
     if (ball < sk::kBalls) {
       WriteCentered(s.kit, 22, 8, "- press any key for the next roll -");
       s.kit.KitReadKey();

@@ -4,6 +4,7 @@
 #include "backlot/lot/menu.h"
 #include "backlot/lot/rules.h"
 #include "backlot/lot/screen.h"
+#include "common/name_text.h"
 #include "common/screen_kit.h"
 #include "common/text_format.h"
 
@@ -60,10 +61,8 @@ void DrawMenu(TSession& s) {
   const TBacklotPlayer& p = s.player;
   kit.KitClearScreen();
   common::WriteCentered(kit, 1, 15, Glyph(15) + " THE BACK LOT " + Glyph(15));
-  // The BBS name is the sysop's text: shown as typed, colour codes and all.
-  const std::string heading = "SEASON TWO: AFTER HOURS  at  ";
-  WriteAt(kit, common::CenteredColumn(heading + s.config.BbsName), 2, 8, heading);
-  kit.KitWriteLiteral(s.config.BbsName);
+  // The BBS name is the sysop's text: shown literally, cut to the row's room.
+  common::WriteCenteredWithName(kit, 2, 8, "SEASON TWO: AFTER HOURS  at  ", s.config.BbsName, "");
 
   DrawStatLine(s, 4, 4);
   WriteAt(kit, 34, 4, 3, "wins:");
@@ -86,7 +85,8 @@ void DrawMenu(TSession& s) {
   if (s.config.MusicAllowed) DrawCommand(s, 13, "[X] ", s.MusicOn ? "tunes: ON" : "tunes: off");
   DrawCommand(s, 14, "[Q] ", "leave the lot");
 
-  WriteAt(kit, 3, 22, 3, LotHint(p).substr(0, 76));
+  // Cut only to the row's room from column 3, so every hint keeps its last word and quote.
+  WriteAt(kit, 3, 22, 3, LotHint(p).substr(0, 78));
   DrawEggShelf(s);
   WriteAt(kit, 4, 20, 15, "Your pleasure, after hours? ");
 }

@@ -32,10 +32,23 @@ void BacklotBench::WriteConfig(const std::string& text) {
 
 std::string BacklotBench::WriteDoor32(int emulation, int commType, const std::string& name) {
   std::ofstream(dir.path() / "DOOR32.SYS", std::ios::binary)
-      << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n" << name << "\r\n"
+      << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
+      << name << "\r\n"
       << name << "\r\n100\r\n60\r\n"
       << emulation << "\r\n1\r\n";
   return "-D" + (dir.path() / "DOOR32.SYS").string();
+}
+
+std::vector<TWait> BacklotBench::FrameWaits() const {
+  std::vector<TWait> frames;
+  for (const TWait& w : Waits()) {
+    if (!frames.empty() && frames.back().OutputSize == w.OutputSize) {
+      frames.back().Ms = w.AtMs + w.Ms - frames.back().AtMs;
+    } else {
+      frames.push_back(w);
+    }
+  }
+  return frames;
 }
 
 BacklotTest::BacklotTest() : BacklotBench(kSeed) {

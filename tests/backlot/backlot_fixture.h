@@ -30,6 +30,9 @@ class BacklotBench : public testsupport::DoorBench {
   void WriteConfig(const std::string& text);
   // A DOOR32.SYS for the caller Pat on a socket (emulation 0: no ANSI), and its -D argument.
   std::string WriteDoor32(int emulation = 1, int commType = 2, const std::string& name = "Pat");
+  // The frames of the moving games: each wait (key wait or pause) with nothing drawn since the
+  // one before is the same frame; Ms is the frame's whole time.
+  std::vector<TWait> FrameWaits() const;
 
   TSession session{kit, random, dir.path()};
 };

@@ -103,6 +103,16 @@ TEST_F(Boards, HighScoresRankTiesByAverageThenFileOrderAndShowNamesLiterally) {
   EXPECT_EQ(s.CursorRow(), 22);
 }
 
+TEST_F(Boards, ALongBbsNameIsCutToTheHighScoresRow) {
+  const std::string name = "The Extraordinarily Long-Named Midnight Carnival BBS of Doom";
+  session.config.BbsName = name;
+  Press("k");
+  ShowHighScores(session, {});
+  const VirtualScreen s = ScreenAtKey(KeysRead() - 1);
+  EXPECT_EQ(s.Text(1, 2, 80), "SEASON TWO: AFTER HOURS at " + name.substr(0, 53));
+  EXPECT_EQ(s.Text(1, 3, 10), std::string(10, ' ')) << "nothing wrapped";
+}
+
 TEST_F(Boards, NineFoundingHeroesShowEightAndSeasonTwoStartsOnRowFourteen) {
   std::vector<common::TMidwayHero> founders;
   for (int i = 1; i <= 9; ++i) {

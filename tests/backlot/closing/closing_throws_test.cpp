@@ -73,12 +73,15 @@ class ClosingThrow : public BacklotTest {};
 
 TEST_F(ClosingThrow, TheRollsMeterIsSkeeBallsAndLocksOnSpace) {
   session.player.Nerve = 4;
-  // Frame k shows power 4k; the SPACE comes between frames 24 and 25 (power 100).
+  // Frame k (from 1) shows power 4k for 34 ms; the SPACE comes during frame 25 (power 100).
   terminal.KeyAt(clock.NowMs() + 10, "x");
-  terminal.KeyAt(clock.NowMs() + 24 * 34 - 17, " ");
+  terminal.KeyAt(clock.NowMs() + 24 * 34 + 17, " ");
   EXPECT_EQ(ClosingRoll(session), 100);
-  const std::vector<TWait> frames = PausesOf(34);
-  ASSERT_EQ(frames.size(), 24u) << "NERVE + 30 ms a frame, the x ignored";
+  std::vector<TWait> frames;
+  for (const TWait& w : FrameWaits()) {
+    if (w.Ms == 34) frames.push_back(w);
+  }
+  ASSERT_EQ(frames.size(), 25u) << "NERVE + 30 ms a frame, the x ignored";
   const VirtualScreen s = ScreenDuring(frames[2]);
   EXPECT_EQ(s.Text(20, 10, 7), "POWER [");
   EXPECT_EQ(s.Fg(20, 10), 7);
@@ -104,7 +107,7 @@ TEST_F(ClosingThrow, TheDartsPaceAndItsAutoThrowAfter400Frames) {
   int row = 9, direction = 1;
   for (int i = 0; i < 400; ++i) darts::StepArrow(row, direction, 8, 16);
   EXPECT_EQ(ClosingDart(session), DartScore(row));
-  const std::vector<TWait> pauses = Pauses();
+  const std::vector<TWait> pauses = FrameWaits();
   ASSERT_EQ(pauses.size(), 401u);
   EXPECT_EQ(pauses[0].Ms, 45);
   EXPECT_EQ(pauses[4].Ms, 44);
@@ -117,13 +120,24 @@ TEST_F(ClosingThrow, TheDartsPaceAndItsAutoThrowAfter400Frames) {
   EXPECT_EQ(s.Text(30, 10, 4), "--->");
   EXPECT_EQ(s.Fg(30, 10), 15);
   EXPECT_EQ(s.Text(30, 9, 4), "    ");
-  EXPECT_EQ(s.Text(56, 8, 11), "row  8:   5");
-  EXPECT_EQ(s.Text(56, 10, 11), "row 12:  50");
-  EXPECT_EQ(s.Text(56, 12, 11), "row 16:   5");
-  EXPECT_EQ(s.Fg(56, 12), 6);
+  // Each value beside the row it scores, as on the dart lane; no row numbers.
+  struct Ring {
+    int row;
+    const char* text;
+    int colour, points;
+  };
+  for (const Ring& r :
+       {Ring{8, "   5  ", 8, 5}, Ring{9, "  10  ", 7, 10}, Ring{10, "  15  ", 11, 15},
+        Ring{11, " [25] ", 14, 25}, Ring{12, " (50) ", 12, 50}, Ring{13, " [25] ", 14, 25},
+        Ring{14, "  15  ", 11, 15}, Ring{15, "  10  ", 7, 10}, Ring{16, "   5  ", 8, 5}}) {
+    EXPECT_EQ(s.Text(56, r.row, 6), r.text) << r.row;
+    EXPECT_EQ(s.Fg(59, r.row), r.colour) << r.row;
+    EXPECT_EQ(DartScore(r.row), r.points) << "the value beside the row is what it scores";
+  }
+  EXPECT_FALSE(s.Contains("row"));
   EXPECT_TRUE(Centered(s, 2, 15, TitledText("CLOSING NIGHT - ROUND 2: ONE DART")));
   EXPECT_TRUE(Centered(s, 4, 7, "The board Callie chalked a heart on, once, and denied it."));
-  EXPECT_TRUE(Centered(s, 5, 7, "One dart.  The bull is row 12.  SPACE."));
+  EXPECT_TRUE(Centered(s, 5, 7, "One dart.  Aim for the (50).  SPACE."));
   // Turning: a dart that starts on 16 moving down stays on 16 and turns up.
   int edge = 16, way = 1;
   darts::StepArrow(edge, way, 8, 16);
@@ -144,8 +158,8 @@ TEST_F(ClosingThrow, TheChipFallsEightRowsAndScoresItsSlotsHouseValue) {
   const std::vector<TWait> falls = PausesOf(160);
   ASSERT_EQ(falls.size(), 8u);
   const VirtualScreen first = ScreenDuring(falls[0]);
-  EXPECT_EQ(first.Text(32, 7, 1), "o");
-  EXPECT_EQ(first.Fg(32, 7), 14);
+  EXPECT_EQ(first.Text(30, 7, 1), "o") << "under the digit 3";
+  EXPECT_EQ(first.Fg(30, 7), 14);
   EXPECT_EQ(first.Text(22, 6, 33), "1   2   3   4   5   6   7   8   9");
   EXPECT_EQ(first.Cp437At(20, 15), 205);
   EXPECT_EQ(first.Cp437At(57, 15), 205);
@@ -153,13 +167,24 @@ TEST_F(ClosingThrow, TheChipFallsEightRowsAndScoresItsSlotsHouseValue) {
   EXPECT_EQ(first.Text(22, 16, 13), "0  10  25  50");
   EXPECT_EQ(first.Text(38, 16, 3), "100");
   EXPECT_EQ(first.Fg(38, 16), 14);
-  EXPECT_EQ(first.Text(43, 16, 13), " 50 25  10  0");
+  EXPECT_EQ(first.Text(42, 16, 13), "50  25  10  0");
+  // Every value stands under its slot's digit.
+  const char* const values[] = {"0", "10", "25", "50", "100", "50", "25", "10", "0"};
+  for (int slot = 1; slot <= 9; ++slot) {
+    const int column = 4 * slot + 18;
+    EXPECT_EQ(first.Text(column, 6, 1), std::to_string(slot));
+    const std::string v = values[slot - 1];
+    const int start = slot <= 4 ? column - static_cast<int>(v.size()) + 1 : column;
+    EXPECT_EQ(first.Text(start, 16, static_cast<int>(v.size())), v) << "slot " << slot;
+    EXPECT_EQ(HouseSlotValue(slot), std::stoi(v));
+  }
   EXPECT_TRUE(Centered(first, 4, 7, "The Plinko board, house values.  Pick your slot.  [1-9]"));
   EXPECT_TRUE(Centered(first, 2, 15, TitledText("CLOSING NIGHT - ROUND 3: ONE CHIP")));
   const VirtualScreen second = ScreenDuring(falls[1]);
-  EXPECT_EQ(second.Text(32, 7, 1), " ") << "each cell blanked as the chip leaves it";
+  EXPECT_EQ(second.Text(30, 7, 1), " ") << "each cell blanked as the chip leaves it";
   const VirtualScreen end = ScreenAtPause(1300);
-  EXPECT_EQ(end.Text(40, 15, 1), "o");
+  EXPECT_EQ(end.Text(38, 15, 1), "o") << "over the 100 it scores";
+  EXPECT_EQ(end.Text(38, 16, 3), "100");
   EXPECT_TRUE(Centered(end, 18, 11, "The chip: 100."));
 }
 

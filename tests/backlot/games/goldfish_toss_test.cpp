@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "backlot/games/goldfish_rules.h"
 #include "backlot/lot/booth_flow.h"
@@ -50,10 +51,20 @@ TEST(GoldfishRules, BowlsMetersAndArcs) {
 
 class GoldfishGame : public BacklotTest {
  protected:
-  // Keys for one ball: each meter frame reads one waiting key, so n - 1 others and a SPACE lock
-  // the meter at its nth frame (5n up to 100, then back down).
-  static std::string Ball(int arcFrame, int powerFrame) {
-    return std::string(arcFrame - 1, 'x') + " " + std::string(powerFrame - 1, 'x') + " ";
+  // Keys for one ball: a SPACE halfway through a meter's nth frame locks it there (5n up to 100,
+  // then back down). The arc starts startsAfter ms after the key before (the previous ball's
+  // pauses), the power as soon as the arc locks; a frame lasts 26 ms plus NERVE.
+  void Ball(int arcFrame, int powerFrame, int64_t startsAfter = 0) {
+    const int frame = 26 + session.player.Nerve;
+    terminal.KeyAfter(startsAfter + (arcFrame - 1) * frame + frame / 2, " ");
+    terminal.KeyAfter((powerFrame - 1) * frame + frame / 2, " ");
+  }
+  std::vector<TWait> FramesOf(int64_t ms) const {
+    std::vector<TWait> found;
+    for (const TWait& w : FrameWaits()) {
+      if (w.Ms == ms) found.push_back(w);
+    }
+    return found;
   }
   int Play() { return GoldfishToss(session); }
 };
@@ -61,12 +72,12 @@ class GoldfishGame : public BacklotTest {
 TEST_F(GoldfishGame, ArcsNearFiftySevenNeverBounceAndFiveBallsPlayWhole) {
   session.player.Give(kBubbles);  // the goldfish is gone already
   // Arc 45 and 70 are 12 and 13 off: no rim, nothing lost, nothing drawn.
-  terminal.Key(Ball(9, 4) + Ball(14, 5) + Ball(9, 10) + Ball(14, 14) + Ball(9, 20));
+  Ball(9, 4), Ball(14, 5, 900), Ball(9, 10, 900), Ball(14, 14, 900), Ball(9, 20, 900);
   EXPECT_EQ(Play(), 10 + 20 + 30 + 40 + 75);
   EXPECT_TRUE(terminal.ScriptDone());
   EXPECT_TRUE(PausesOf(650).empty()) << "no rim";
   EXPECT_EQ(PausesOf(900).size(), 5u);
-  EXPECT_EQ(PausesOf(26).size(), 8u + 3 + 13 + 4 + 8 + 9 + 13 + 13 + 8 + 19);
+  EXPECT_EQ(FramesOf(26).size(), 9u + 4 + 14 + 5 + 9 + 10 + 14 + 14 + 9 + 20);
   EXPECT_EQ(TimesShown("SPLASH - bowl 5, 75 points!"), 1);
 
   // The last ball as it splashes, cell by cell.
@@ -128,16 +139,16 @@ TEST_F(GoldfishGame, TwoRimsFindEggFiveAndTheBallAlwaysLands) {
   common::Random twin(seed);
   const int bowl = Bounce(twin, 3).bowl;
   random.Seed(seed);
-  terminal.Key(Ball(20, 10));  // arc 100: 43 off
-  Press("e");                  // the egg screen
-  terminal.Key("q");
+  Ball(20, 10);       // arc 100: 43 off
+  Press("e");         // the egg screen
+  terminal.Key("q");  // waiting when the next ball's arc starts
   EXPECT_EQ(Play(), Bowl(bowl).Points);
   EXPECT_EQ(session.player.EggFound[4], 1);
   EXPECT_EQ(StoredPlayer().EggFound[4], 1);
   EXPECT_EQ(TimesShown("rim... it bounces! (bowl 3)"), 1);
   EXPECT_EQ(PausesOf(650).size(), 2u);
   EXPECT_TRUE(PausesOf(1000).empty()) << "a ball that bounced is never lost";
-  const VirtualScreen egg = ScreenAtKey(31);
+  const VirtualScreen egg = ScreenAtKey(2);
   EXPECT_TRUE(egg.Contains("THE TRICK SHOT"));
   // After the egg the toss is drawn again, under the splash's pause.
   const VirtualScreen back = ScreenAtPause(900);
@@ -154,7 +165,8 @@ TEST_F(GoldfishGame, ABounceMovesTheBallOffTheGoldBowlOrOntoIt) {
     return off && r.Below(100) < kBounceChance && r.Below(2) == 1 && r.Below(100) >= kBounceChance;
   });
   random.Seed(seed);
-  terminal.Key(Ball(1, 20) + Ball(1, 14) + "q");  // arc 5, power 100 and 70
+  Ball(1, 20), Ball(1, 14, 650 + 900);  // arc 5, power 100 and 70; a rim, a splash
+  Press("q");
   EXPECT_EQ(Play(), 40 + 75);
   EXPECT_EQ(TimesShown("rim... it bounces! (bowl 5)"), 1);
   EXPECT_EQ(TimesShown("SPLASH - bowl 4, 40 points!"), 1);
@@ -171,7 +183,8 @@ TEST_F(GoldfishGame, AtLuckTenAVeryBadArcIsLostUnlessTheNightsLuckSaveHoldsIt) {
            r.Below(100) >= kBounceChance && r.Below(100) < 30;
   });
   random.Seed(seed);
-  terminal.Key(Ball(1, 4) + Ball(1, 4) + "q");  // arc 5: 52 off
+  Ball(1, 4), Ball(1, 4, 900 + 900);  // arc 5: 52 off; the save's line, the splash
+  Press("q");
   EXPECT_EQ(Play(), 10);
   EXPECT_TRUE(StoredPlayer().Has(kLuckSaveUsed));
   EXPECT_EQ(PausesOf(900).size(), 2u);  // the save's line, then the splash
@@ -197,9 +210,9 @@ TEST_P(GoldfishScene, KeepingAddsFiftyAndCanWinFreeingGivesCharm) {
   const FishCase c = GetParam();
   // No rim (arc 50), the gold bowl, the goldfish (below 8 at LUCK 0).
   random.Seed(SeedWhere([](common::Random& r) { return r.Below(100) < 8; }));
-  terminal.Key(Ball(10, 20));
+  Ball(10, 20);
   Press(std::string(1, c.key) + "k");  // the choice; then the key after it
-  terminal.Key("xq");                  // one frame of ball 2
+  terminal.KeyAfter(5, "xq");          // pressed in the first frame of ball 2
   Press("nk");                         // a win's coin (kept), the result
   PlayBooth(session, 4, GoldfishToss);
   const TBacklotPlayer stored = StoredPlayer();
@@ -210,13 +223,13 @@ TEST_P(GoldfishScene, KeepingAddsFiftyAndCanWinFreeingGivesCharm) {
   EXPECT_EQ(stored.Has(kFishFreed), c.key == '2');
   EXPECT_EQ(stored.Charm, c.key == '2' ? 1 : 0);
 
-  const VirtualScreen scene = ScreenAtKey(30);
+  const VirtualScreen scene = ScreenAtKey(2);
   EXPECT_EQ(scene.Text(18, 6, 45), "Something in the gold bowl is looking at you.");
   EXPECT_EQ(scene.Fg(18, 6), 14);
   EXPECT_EQ(scene.Text(17, 11, 48), "[1] Keep him.  (BUBBLES joins you.  +50 points.)");
   EXPECT_EQ(scene.Fg(17, 11), 11);
   EXPECT_EQ(scene.Text(11, 12, 59), "[2] Tip him into the rain barrel.  (no points.  he's free.)");
-  const VirtualScreen chosen = ScreenAtKey(31);
+  const VirtualScreen chosen = ScreenAtKey(3);
   if (c.key == '1') {
     EXPECT_EQ(chosen.Text(11, 14, 60),
               "BUBBLES rides in a bag in your pocket, sloshing approvingly.");
@@ -226,7 +239,7 @@ TEST_P(GoldfishScene, KeepingAddsFiftyAndCanWinFreeingGivesCharm) {
     EXPECT_EQ(chosen.Fg(15, 15), 13);
   }
   EXPECT_EQ(chosen.Fg(20, 14), 10);
-  const VirtualScreen back = ScreenDuring(PausesOf(26).back());
+  const VirtualScreen back = ScreenDuring(FramesOf(26).back());
   EXPECT_EQ(back.Text(4, 3, 11), "Ball 2 of 5") << "the toss comes back";
   EXPECT_EQ(back.Text(64, 13, 5), "\\___/");
 }
@@ -236,9 +249,10 @@ INSTANTIATE_TEST_SUITE_P(KeepOrFree, GoldfishScene,
 
 TEST_F(GoldfishGame, InTourModeTheGoldfishIsInAnyBowlAndComesOnce) {
   session.TourMode = true;
-  terminal.Key(Ball(10, 1));
+  Ball(10, 1);
   Press("1k");
-  terminal.Key(Ball(10, 1) + "q");
+  Ball(10, 1);
+  Press("q");
   EXPECT_EQ(Play(), 10 + 50 + 10);
   EXPECT_EQ(TimesShown("Something in the gold bowl is looking at you."), 1);
 }

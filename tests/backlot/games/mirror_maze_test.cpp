@@ -117,9 +117,11 @@ TEST_F(MirrorMazeGame, TheScreenCellByCell) {
   const VirtualScreen s = ScreenAtKey(1);
   EXPECT_EQ(s.Text(31, 1, 19), "\u263C THE MIRROR MAZE \u263C");
   EXPECT_EQ(s.Fg(31, 1), 14);
-  EXPECT_EQ(s.Text(10, 4, 61), "Find the exit.  The bright squares are MIRRORS - step on one,");
-  EXPECT_EQ(s.Text(15, 19, 51), "arrive at its twin.  Arrows or WASD.  [Q] gives up.");
-  EXPECT_EQ(s.Fg(15, 19), 7);
+  // Each sentence whole in one place, not split around the maze.
+  EXPECT_EQ(s.Text(8, 4, 65), "The bright squares are MIRRORS - step on one, arrive at its twin.");
+  EXPECT_EQ(s.Fg(8, 4), 7);
+  EXPECT_EQ(s.Text(18, 19, 46), "Find the exit.  Arrows or WASD.  [Q] gives up.");
+  EXPECT_EQ(s.Fg(18, 19), 7);
   for (int y = 1; y <= kHeight; ++y) {
     for (int x = 1; x <= kWidth; ++x) {
       const char kind = CellAt(kFace, {x, y});
@@ -234,6 +236,9 @@ TEST_F(MirrorMazeGame, TheHiddenRoomGivesTheShardThePageAndWithAllThreeTheHandMi
   const VirtualScreen page = ScreenAtKey(KeysRead() - 3);
   EXPECT_EQ(page.Text(16, 16, 49), "Under the stool, folded small: a page of the log.");
   EXPECT_EQ(page.Fg(16, 16), 6);
+  // One prompt on the screen: the first one gives way to the second.
+  EXPECT_EQ(page.Text(32, 18, 17), "- press any key -");
+  EXPECT_EQ(page.Text(1, 17, 80), std::string(80, ' '));
   EXPECT_TRUE(ScreenAtKey(KeysRead() - 2).Contains("A PAGE OF THE RINGMASTER'S LOG"));
   const VirtualScreen back = ScreenAtKey(KeysRead() - 1);
   EXPECT_EQ(back.Cp437At(ScreenColumn(12), ScreenRow(8)), 1) << "the walk goes on from the room";

@@ -15,8 +15,8 @@ using namespace plinko;
 TEST(PlinkoRules, SlotValuesAndPegs) {
   const int values[] = {0, 10, 50, 100, 500, 100, 50, 10, 0};
   for (int s = 1; s <= 9; ++s) EXPECT_EQ(SlotValue(s), values[s - 1]);
-  EXPECT_EQ(SlotColumn(1), 24);
-  EXPECT_EQ(SlotColumn(9), 56);
+  EXPECT_EQ(SlotColumn(1), 22) << "under the digit 1";
+  EXPECT_EQ(SlotColumn(9), 54) << "under the digit 9";
   EXPECT_TRUE(PegAt(1, 6));
   EXPECT_FALSE(PegAt(2, 6));
   EXPECT_EQ(Lean(2), 1);
@@ -76,10 +76,10 @@ TEST_F(PlinkoGame, ThreeChipsPlayedWhole) {
   EXPECT_TRUE(terminal.ScriptDone());
   const VirtualScreen s = ScreenAtKey(3);
   EXPECT_EQ(s.Text(22, 5, 33), "1   2   3   4   5   6   7   8   9");
-  EXPECT_EQ(s.Cp437At(24, 6), 250);
-  EXPECT_EQ(s.Fg(24, 6), 8);
-  EXPECT_EQ(s.Char(28, 6), U' ');
-  EXPECT_EQ(s.Cp437At(28, 7), 250);
+  EXPECT_EQ(s.Cp437At(22, 6), 250);
+  EXPECT_EQ(s.Fg(22, 6), 8);
+  EXPECT_EQ(s.Char(26, 6), U' ');
+  EXPECT_EQ(s.Cp437At(26, 7), 250);
   EXPECT_EQ(s.Cp437At(20, 15), 205);
   EXPECT_EQ(s.Cp437At(57, 15), 205);
   EXPECT_EQ(s.Text(38, 16, 3), "500");
@@ -89,6 +89,40 @@ TEST_F(PlinkoGame, ThreeChipsPlayedWhole) {
   EXPECT_EQ(s.Text(4, 3, 9), "Chip 3 of");
   EXPECT_EQ(PausesOf(150).size(), 27u);
   EXPECT_EQ(PausesOf(1400).size(), 3u);
+}
+
+// The chip drops under the digit chosen and lands over the value it scores, for every slot it
+// can land in.
+TEST_F(PlinkoGame, TheChipDropsUnderItsDigitAndLandsOverItsValue) {
+  const char* const values[] = {"0", "10", "50", "100", "500", "100", "50", "10", "0"};
+  for (int landing = 1; landing <= kSlots; ++landing) {
+    BacklotBench bench(kSeed);
+    bench.AttachCaller();
+    LoadBacklotPlayer(bench.session, "Pat");
+    const int from = landing == 1 ? 2 : landing - 1;
+    bench.random.Seed(SeedWhere([&](common::Random& r) {
+      const Chip c = Fall(r, from, 0);
+      return c.Slot == landing && c.Run < kEggRun;
+    }));
+    bench.Press(std::to_string(from) + "q");
+    PlinkoDrop(bench.session);
+
+    const VirtualScreen top = bench.ScreenAtPause(150);
+    EXPECT_EQ(top.Text(SlotColumn(from), 6, 1), "o");
+    EXPECT_EQ(top.Text(SlotColumn(from), 5, 1), std::to_string(from)) << "under its digit";
+    const VirtualScreen end = bench.ScreenAtPause(1400);
+    const int column = SlotColumn(landing);
+    EXPECT_EQ(end.Text(column, 15, 1), "o") << "slot " << landing;
+    EXPECT_EQ(end.Fg(column, 15), 14);
+    EXPECT_EQ(end.Text(column, 5, 1), std::to_string(landing));
+    // The value under the chip: the number whose digits cover its column.
+    const std::string value = values[landing - 1];
+    const int size = static_cast<int>(value.size());
+    const int start = landing <= 4 ? column - size + 1 : column;
+    EXPECT_EQ(end.Text(start, 16, size), value) << "slot " << landing;
+    const std::string paid = landing == 5 ? "JACKPOT!  500!" : "Slot pays " + value + ".";
+    EXPECT_EQ(end.Text(4, 18, static_cast<int>(paid.size())), paid) << "slot " << landing;
+  }
 }
 
 TEST_F(PlinkoGame, SevenEqualBouncesInARowFindEggFourAndTheBoardComesBack) {

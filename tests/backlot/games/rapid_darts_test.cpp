@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "backlot/games/darts_rules.h"
+#include "backlot/lot/booth_flow.h"
 #include "backlot/lot/booths.h"
+#include "common/text_format.h"
 #include "tests/backlot/backlot_fixture.h"
 
 namespace backlot {
@@ -53,27 +55,47 @@ class RapidDartsGame : public BacklotTest {
 
 // Every dart thrown at the first frame (a SPACE already waiting): the arrow is one step from
 // where it started, so the score follows from the seed's draws alone.
-TEST_F(RapidDartsGame, FiveDartsPlayedWhole) {
-  common::Random twin(kSeed);
-  int expected = 0, bullseye = kFirstBullseye;
+int FirstFrameGame(common::Random& twin) {
+  int total = 0, bullseye = kFirstBullseye;
   for (int dart = 0; dart < kDarts; ++dart) {
     twin.Below(3);
     int row = twin.Between(6, 18), direction = 1;
     StepArrow(row, direction);
     int points = DartPoints(row, bullseye);
     if (points == 5) twin.Below(100);  // LUCK 0 never rescues, but the draw is taken
-    expected += points;
+    total += points;
     bullseye = twin.Between(8, 16);
   }
+  return total;
+}
+
+TEST_F(RapidDartsGame, FiveDartsPlayedWhole) {
+  common::Random twin(kSeed);
+  const int expected = FirstFrameGame(twin);
   terminal.Key("     ");
   EXPECT_EQ(Play(), expected);
   EXPECT_TRUE(terminal.ScriptDone());
 }
 
+// When the coin asks about the score, the score line above it already counts the fifth dart.
+TEST_F(RapidDartsGame, TheScoreLineCountsTheLastDartBeforeTheCoinAsks) {
+  const uint64_t seed = SeedWhere([](common::Random& r) { return FirstFrameGame(r) >= 90; });
+  common::Random twin(seed);
+  const int total = FirstFrameGame(twin);
+  random.Seed(seed);
+  terminal.Key("     ");
+  Press("nk");  // keep the score; the result
+  PlayBooth(session, 2, RapidDarts);
+  const VirtualScreen s = ScreenAtKey(5);  // the coin's question, as the N arrives
+  EXPECT_TRUE(s.Contains(common::FormatText("DOUBLE OR NOTHING on your %d?", total)));
+  EXPECT_EQ(s.Text(4, 3, 24), common::FormatText("Dart 5 of 5   Score %-4d", total));
+  EXPECT_EQ(s.Fg(4, 3), 15);
+}
+
 TEST_F(RapidDartsGame, TheFirstBullseyeIsRow12AndTheCrowdCallsTheSweep) {
   random.Seed(SeedWhere([](common::Random& r) { return r.Below(3) == 2; }));
   terminal.Key(" q");
-  Play();
+  const int total = Play();
   const VirtualScreen s = ScreenAtPause(950);
   EXPECT_EQ(s.Text(58, 12, 6), " (50) ");
   EXPECT_EQ(s.Fg(59, 12), 12);
@@ -88,7 +110,8 @@ TEST_F(RapidDartsGame, TheFirstBullseyeIsRow12AndTheCrowdCallsTheSweep) {
   EXPECT_EQ(s.Cp437At(64, 10), 186);
   EXPECT_EQ(s.Text(6, 16, 19), "CROWD: \"RUSH!\"     ");
   EXPECT_EQ(s.Fg(6, 16), 13);
-  EXPECT_EQ(s.Text(4, 3, 25), "Dart 1 of 5   Score 0    ");
+  EXPECT_EQ(s.Text(4, 3, 24), common::FormatText("Dart 1 of 5   Score %-4d", total))
+      << "the dart counted at once";
 }
 
 TEST_F(RapidDartsGame, RushSpeedsUpToItsFastestPace) {
@@ -96,7 +119,7 @@ TEST_F(RapidDartsGame, RushSpeedsUpToItsFastestPace) {
   terminal.KeyAt(clock.NowMs() + 100'000, "q");
   Play();
   std::vector<int64_t> pauses;
-  for (const TWait& w : Pauses()) pauses.push_back(w.Ms);
+  for (const TWait& w : FrameWaits()) pauses.push_back(w.Ms);
   ASSERT_GE(pauses.size(), 40u);
   EXPECT_EQ(pauses[0], 95);
   EXPECT_EQ(pauses[35], 25);
@@ -108,7 +131,7 @@ TEST_F(RapidDartsGame, ADartNobodyThrowsFliesByItselfAfter500Frames) {
   random.Seed(SeedWhere([](common::Random& r) { return r.Below(3) == 0; }));
   terminal.KeyAt(clock.NowMs() + 10'000'000, "q");
   EXPECT_GT(Play(), 0);
-  const std::vector<TWait> pauses = Pauses();
+  const std::vector<TWait> pauses = FrameWaits();
   ASSERT_GT(pauses.size(), 500u);
   for (size_t i = 0; i < 500; ++i) ASSERT_EQ(pauses[i].Ms, 60) << i;
   EXPECT_EQ(pauses[500].Ms, 950) << "thrown after 500 frames";
@@ -118,7 +141,10 @@ TEST_F(RapidDartsGame, EachFrameMovesOnlyTheArrow) {
   random.Seed(SeedWhere([](common::Random& r) { return r.Below(3) == 0; }));
   terminal.KeyAt(clock.NowMs() + 1'000, "q");
   Play();
-  const std::vector<TWait> frames = PausesOf(60);
+  std::vector<TWait> frames;
+  for (const TWait& w : FrameWaits()) {
+    if (w.Ms == 60) frames.push_back(w);
+  }
   ASSERT_GE(frames.size(), 3u);
   const std::string_view out = terminal.Output();
   const std::string_view frame =

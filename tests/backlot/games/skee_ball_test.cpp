@@ -49,22 +49,28 @@ TEST(SkeeRules, MetersBounceAtTheirEnds) {
 
 class SkeeBallGame : public BacklotTest {
  protected:
-  // Keys for one ball: each frame of a meter reads one waiting key, so n - 1 other keys and a
-  // SPACE lock the power at its nth frame (4n) and likewise the drift (n up to 24); then the key
-  // for the next roll.
-  static std::string Ball(int powerFrame, int driftFrame, bool last = false) {
-    return std::string(powerFrame - 1, 'x') + " " + std::string(driftFrame - 1, 'x') + " " +
-           (last ? "" : "n");
+  // Keys for one ball: a SPACE halfway through the power meter's nth frame locks it there (4n),
+  // likewise the drift (n up to 24); then the key for the next roll. A meter starts as soon as
+  // the key before it is read, and each of its frames lasts its pause plus NERVE.
+  void Ball(int powerFrame, int driftFrame, bool last = false) {
+    const int power = 30 + session.player.Nerve, drift = 22 + session.player.Nerve;
+    terminal.KeyAfter((powerFrame - 1) * power + power / 2, " ");
+    terminal.KeyAfter((driftFrame - 1) * drift + drift / 2, " ");
+    if (!last) terminal.KeyAfter(kKeyGapMs, "n");
+  }
+  int FramesOf(int64_t ms) const {
+    int n = 0;
+    for (const TWait& w : FrameWaits()) n += w.Ms == ms ? 1 : 0;
+    return n;
   }
   int Play() { return SkeeBall(session); }
 };
 
 TEST_F(SkeeBallGame, NineBallsPlayedWholeWithTwoCornerCupsFindEggThree) {
-  std::string keys = Ball(24, 12) + Ball(25, 11);                     // 100, 100
-  keys += Ball(22, 12) + Ball(19, 12) + Ball(15, 12) + Ball(12, 12);  // 50, 40, 30, 20
-  keys += Ball(13, 3) + Ball(5, 12) + Ball(1, 1, true);               // 10, 10, gutter
-  terminal.Key(keys);
-  Press("e");  // the egg screen
+  Ball(24, 12), Ball(25, 11);                              // 100, 100
+  Ball(22, 12), Ball(19, 12), Ball(15, 12), Ball(12, 12);  // 50, 40, 30, 20
+  Ball(13, 3), Ball(5, 12), Ball(1, 1, true);              // 10, 10, gutter
+  Press("e");                                              // the egg screen
   EXPECT_EQ(Play(), 100 + 100 + 50 + 40 + 30 + 20 + 10 + 10 + 0);
   EXPECT_EQ(session.player.EggFound[2], 1);
   EXPECT_EQ(StoredPlayer().EggFound[2], 1);
@@ -79,11 +85,11 @@ TEST_F(SkeeBallGame, NineBallsPlayedWholeWithTwoCornerCupsFindEggThree) {
 }
 
 TEST_F(SkeeBallGame, TheScreenAsTheFirstBallWaitsForTheNextRoll) {
-  terminal.Key(Ball(24, 12, true));
+  Ball(24, 12, true);
   Press("nq");
   Play();
-  const VirtualScreen s = ScreenAtKey(24 + 12);
-  EXPECT_EQ(s.Text(4, 3, 25), "Ball 1 of 9   Score 0    ");
+  const VirtualScreen s = ScreenAtKey(2);
+  EXPECT_EQ(s.Text(4, 3, 25), "Ball 1 of 9   Score 100  ") << "the ball counted at once";
   EXPECT_EQ(s.Fg(4, 3), 15);
   // The board, cell by cell at its corners and cups.
   EXPECT_EQ(s.Cp437At(24, 5), 201);
@@ -120,25 +126,27 @@ TEST_F(SkeeBallGame, TheDriftMarkerLocksItselfAfter400Frames) {
   terminal.Key(" ");
   terminal.KeyAt(clock.NowMs() + 60'000, "nq");
   EXPECT_EQ(Play(), 0);
-  EXPECT_EQ(PausesOf(22).size(), 400u);
+  EXPECT_EQ(FramesOf(22), 400);
   // 400 frames: 1..24 and back down, every 48; the 400th stands at 16, off 4.
   EXPECT_EQ(ScreenAtKey(1).Cp437At(11 + 16, 18), 219);
 }
 
 TEST_F(SkeeBallGame, NerveSlowsEveryFrame) {
   session.player.Nerve = 7;
-  terminal.Key(Ball(3, 2) + "q");
+  Ball(3, 2);
+  terminal.KeyAfter(5, "q");  // in the next ball's first power frame
   Play();
-  EXPECT_EQ(PausesOf(37).size(), 2u);
-  EXPECT_EQ(PausesOf(29).size(), 1u);
+  EXPECT_EQ(FramesOf(37), 3 + 1) << "three power frames, and the one the next ball quit in";
+  EXPECT_EQ(FramesOf(29), 2);
 }
 
 TEST_F(SkeeBallGame, AGutterIsRescuedOnceANightByLuck) {
   session.player.Luck = 10;
   random.Seed(SeedWhere([](common::Random& r) { return r.Below(100) < 40; }));
-  terminal.Key(Ball(1, 1, true));
+  Ball(1, 1, true);
   Press("n");
-  terminal.Key(Ball(1, 1) + "q");
+  Ball(1, 1);
+  Press("q");
   EXPECT_EQ(Play(), 10);
   EXPECT_EQ(Count(terminal.Output(), "It hops the rail toward the 10."), 1);
   EXPECT_TRUE(session.player.Has(kLuckSaveUsed));
@@ -149,7 +157,8 @@ TEST_F(SkeeBallGame, AGutterIsRescuedOnceANightByLuck) {
 }
 
 TEST_F(SkeeBallGame, QuitReturnsTheBallsRolledSoFar) {
-  terminal.Key(Ball(19, 12) + std::string(5, 'x') + "q");
+  Ball(19, 12);
+  Press("xxxxxq");
   EXPECT_EQ(Play(), 40);
 }
 

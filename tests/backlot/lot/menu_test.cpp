@@ -75,8 +75,9 @@ TEST_F(Menu, TheScreenCellByCell) {
   EXPECT_EQ(s.Text(58, 12, 16), "[?] how it works");
   EXPECT_EQ(s.Text(58, 13, 13), "[X] tunes: ON");
   EXPECT_EQ(s.Text(58, 14, 17), "[Q] leave the lot");
-  EXPECT_EQ(s.Text(3, 22, 76), LotHint(session.player).substr(0, 76));
-  EXPECT_EQ(s.Text(3, 22, 37), "MARGUERITE: \"Play both lanes a while.");
+  // The hint whole, to its closing quote: it fits the row's 78 columns from column 3.
+  EXPECT_EQ(s.Text(3, 22, 78),
+            "MARGUERITE: \"Play both lanes a while.  Fifteen hundred points buys the pegs.\" ");
   EXPECT_EQ(s.Fg(3, 22), 3);
   EXPECT_EQ(s.Text(4, 20, 27), "Your pleasure, after hours?");
   EXPECT_EQ(s.Fg(4, 20), 15);
@@ -86,6 +87,38 @@ TEST_F(Menu, TheScreenCellByCell) {
   EXPECT_EQ(s.Fg(69, 24), 14);
   EXPECT_EQ(s.Cp437At(8, 24), 205);
   EXPECT_EQ(s.Cp437At(9, 24), 202);
+}
+
+// A BBS name longer than the room beside the heading is cut to fit the row: the heading from
+// column 1, the name to column 80, nothing wrapped onto the next row.
+TEST_F(Menu, ALongBbsNameIsCutToTheHeadingsRow) {
+  const std::string name = "The Extraordinarily Long-Named Midnight Carnival BBS of Doom";
+  ASSERT_EQ(name.size(), 60u);
+  session.config.BbsName = name;
+  Run("q");
+  const VirtualScreen s = ScreenAtKey(0);
+  EXPECT_EQ(s.Text(1, 2, 80), "SEASON TWO: AFTER HOURS  at  " + name.substr(0, 51));
+  EXPECT_EQ(s.Fg(80, 2), 8);
+  EXPECT_EQ(s.Text(1, 3, 80), std::string(80, ' '));
+  EXPECT_EQ(s.Text(4, 4, 6), "CHARM ") << "the stat line stays in its place";
+}
+
+// Every hint fits its row whole, closing quote included.
+TEST_F(Menu, EveryHintFitsItsRowWhole) {
+  TBacklotPlayer p = session.player;
+  std::vector<std::string> hints;
+  for (int open = 1; open <= 6; ++open) {
+    p.BoothOpen[static_cast<size_t>(open - 1)] = 1;
+    hints.push_back(LotHint(p));
+  }
+  p.ClosingOpen = 1;
+  hints.push_back(LotHint(p));
+  p.SeasonComplete = 1;
+  hints.push_back(LotHint(p));
+  for (const std::string& hint : hints) {
+    EXPECT_LE(hint.size(), 78u) << hint;
+    EXPECT_EQ(hint.back(), '"') << hint;
+  }
 }
 
 TEST_F(Menu, HintsFollowWhatIsStillDark) {
