@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backlot/games/skee_rules.h"
+#include "backlot/lot/booth_flow.h"
 #include "backlot/lot/booths.h"
 #include "backlot/lot/tunes.h"
 #include "tests/backlot/backlot_fixture.h"
@@ -76,6 +77,29 @@ TEST_F(SkeeBallGame, NineBallsPlayedWholeWithTwoCornerCupsFindEggThree) {
   EXPECT_EQ(egg.Cp437At(28, 11), 233);
   EXPECT_EQ(egg.Fg(28, 11), 12);
   EXPECT_EQ(egg.Cp437At(27, 23), 233) << "on the shelf";
+}
+
+// Two corner cups on a winning night: the egg's screen takes its key, and only then does the
+// coin come, on a screen of its own; the egg's box is never under it.
+TEST_F(SkeeBallGame, AnEggAfterTheLastBallIsDoneBeforeTheOffer) {
+  std::string keys = Ball(24, 12) + Ball(25, 11);                     // 100, 100
+  keys += Ball(22, 12) + Ball(19, 12) + Ball(15, 12) + Ball(12, 12);  // 50, 40, 30, 20
+  keys += Ball(13, 3) + Ball(5, 12) + Ball(1, 1, true);               // 10, 10, gutter
+  terminal.Key(keys);
+  Press("enk");  // the egg screen, the offer, the result
+  BoothResult(session, 1, Play());
+  EXPECT_TRUE(terminal.ScriptDone());
+  const VirtualScreen egg = FirstScreenShowing("* EASTER EGG FOUND! *");
+  EXPECT_TRUE(egg.Contains("- press any key -"));
+  EXPECT_FALSE(egg.Contains("DOUBLE OR NOTHING"));
+  EXPECT_EQ(KeyWaitsShowing("* EASTER EGG FOUND! *"), 1) << "its own key, and gone after it";
+  const VirtualScreen offer = FirstScreenShowing("DOUBLE OR NOTHING on your");
+  EXPECT_EQ(offer.Text(4, 21, 50), "DOUBLE OR NOTHING on your 360?  [Y] flip  [N] keep");
+  EXPECT_EQ(offer.Find("SKEE BALL")->row, 1);
+  EXPECT_FALSE(offer.Contains("EASTER EGG FOUND!"));
+  for (int row = 3; row <= 19; ++row)
+    EXPECT_EQ(offer.Text(1, row, 80), std::string(80, ' ')) << row;
+  EXPECT_EQ(StoredPlayer().Best[0], 360);
 }
 
 TEST_F(SkeeBallGame, TheScreenAsTheFirstBallWaitsForTheNextRoll) {
