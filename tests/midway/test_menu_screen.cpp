@@ -4,6 +4,7 @@
 #include <string>
 
 #include "midway/menu_screen.h"
+#include "midway/player_file.h"
 #include "tests/midway/midway_fixture.h"
 
 namespace midway::menutest {
@@ -128,6 +129,21 @@ TEST_F(MenuScreenTest, TunesEntryOnlyWhenTheSysopAllowsMusic) {
   screen = Drawn();
   ExpectText(screen, 6, 18, "[I] How the jamboree works        [Q] Leave the midway", 11);
   EXPECT_FALSE(screen.Contains("[X]"));
+}
+
+// The greeting follows the player file: a caller whose record this visit created is welcomed,
+// one who was here before is welcomed back.
+TEST_F(MenuScreenTest, AFirstVisitIsWelcomedAndALaterOneWelcomedBack) {
+  LoadPlayer(session, "Robin");
+  EXPECT_TRUE(session.FirstVisit);
+  VirtualScreen screen = Drawn();
+  ExpectText(screen, 4, 4, "Welcome, Robin!", 3);
+  EXPECT_EQ(screen.Text(4, 4, 20), "Welcome, Robin!     ");
+
+  LoadPlayer(session, "ROBIN");
+  EXPECT_FALSE(session.FirstVisit);
+  screen = Drawn();
+  ExpectText(screen, 4, 4, "Welcome back, Robin!", 3);
 }
 
 TEST_F(MenuScreenTest, CallerNameIsShownLiterally) {
