@@ -50,7 +50,7 @@ TEST_F(MenuScreenTest, NewCallerSeesTheHeadingStandingAndOnlyRingTossOpen) {
   }
   EXPECT_EQ(screen.Cp437At(1, 3), ' ');
   EXPECT_EQ(screen.Cp437At(80, 3), ' ');
-  ExpectText(screen, 4, 4, "Welcome back, Pat!", 3);
+  ExpectText(screen, 4, 4, "Welcome, Pat!", 3);
   ExpectText(screen, 4, 5, "Tickets today: 5 of 8", 14);
   ExpectText(screen, 40, 5, "Career points: 1234   Wins: 3", 11);
   ExpectText(screen, 4, 7, "THE MIDWAY", 15);
@@ -149,7 +149,7 @@ TEST_F(MenuScreenTest, AFirstVisitIsWelcomedAndALaterOneWelcomedBack) {
 TEST_F(MenuScreenTest, CallerNameIsShownLiterally) {
   session.player.Name = "  |0CRed|1F  ";
   const VirtualScreen screen = Drawn();
-  ExpectText(screen, 4, 4, "Welcome back, |0CRed|1F!", 3);
+  ExpectText(screen, 4, 4, "Welcome, |0CRed|1F!", 3);
 }
 
 TEST(BarkerHintRules, FirstRuleThatAppliesGivesTheHint) {

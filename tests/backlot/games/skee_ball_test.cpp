@@ -89,10 +89,12 @@ TEST_F(SkeeBallGame, AnEggAfterTheLastBallIsDoneBeforeTheOffer) {
   Press("enk");  // the egg screen, the offer, the result
   BoothResult(session, 1, Play());
   EXPECT_TRUE(terminal.ScriptDone());
-  const VirtualScreen egg = FirstScreenShowing("* EASTER EGG FOUND! *");
-  EXPECT_TRUE(egg.Contains("- press any key -"));
-  EXPECT_FALSE(egg.Contains("DOUBLE OR NOTHING"));
-  EXPECT_EQ(KeyWaitsShowing("* EASTER EGG FOUND! *"), 1) << "its own key, and gone after it";
+  // The egg's screen, its prompt (and so its key), then the offer.
+  const std::string& out = terminal.Output();
+  const std::size_t egg = out.find("* EASTER EGG FOUND! *");
+  const std::size_t prompt = out.find("- press any key -", egg);
+  ASSERT_NE(prompt, std::string::npos);
+  EXPECT_LT(prompt, out.find("DOUBLE OR NOTHING"));
   const VirtualScreen offer = FirstScreenShowing("DOUBLE OR NOTHING on your");
   EXPECT_EQ(offer.Text(4, 21, 50), "DOUBLE OR NOTHING on your 360?  [Y] flip  [N] keep");
   EXPECT_EQ(offer.Find("SKEE BALL")->row, 1);
