@@ -86,15 +86,27 @@ TEST_F(SkeeBallGame, AnEggAfterTheLastBallIsDoneBeforeTheOffer) {
   keys += Ball(22, 12) + Ball(19, 12) + Ball(15, 12) + Ball(12, 12);  // 50, 40, 30, 20
   keys += Ball(13, 3) + Ball(5, 12) + Ball(1, 1, true);               // 10, 10, gutter
   terminal.Key(keys);
-  Press("enk");  // the egg screen, the offer, the result
+  // Well after the last ball: the egg screen, the offer, the result.
+  terminal.KeyAfter(120'000, "e");
+  terminal.KeyAfter(10'000, "n");
+  terminal.KeyAfter(10'000, "k");
   BoothResult(session, 1, Play());
   EXPECT_TRUE(terminal.ScriptDone());
-  // The egg's screen, its prompt (and so its key), then the offer.
-  const std::string& out = terminal.Output();
-  const std::size_t egg = out.find("* EASTER EGG FOUND! *");
-  const std::size_t prompt = out.find("- press any key -", egg);
-  ASSERT_NE(prompt, std::string::npos);
-  EXPECT_LT(prompt, out.find("DOUBLE OR NOTHING"));
+  // The egg's screen is finished (its prompt out, so its key is read) before the offer shows.
+  VirtualScreen seen;
+  std::size_t fed = 0;
+  int eggPrompted = -1, offered = -1;
+  for (std::size_t i = 0; i < terminal.flushes.size() && offered < 0; ++i) {
+    seen.Feed(std::string_view(terminal.Output()).substr(fed, terminal.flushes[i] - fed));
+    fed = terminal.flushes[i];
+    if (eggPrompted < 0 && seen.Contains("* EASTER EGG FOUND! *") &&
+        seen.Contains("- press any key -")) {
+      eggPrompted = static_cast<int>(i);
+    }
+    if (seen.Contains("DOUBLE OR NOTHING")) offered = static_cast<int>(i);
+  }
+  ASSERT_GE(eggPrompted, 0);
+  EXPECT_LT(eggPrompted, offered);
   const VirtualScreen offer = FirstScreenShowing("DOUBLE OR NOTHING on your");
   EXPECT_EQ(offer.Text(4, 21, 50), "DOUBLE OR NOTHING on your 360?  [Y] flip  [N] keep");
   EXPECT_EQ(offer.Find("SKEE BALL")->row, 1);
