@@ -70,9 +70,10 @@ int OfferDoubleOrNothing(doorkit::Kit& kit, Random& random, bool musicOn, const 
   if (score <= 0) return score;
   // Before the question shows: a key the caller presses once they see it is their answer.
   if (offer.DrainFirst) DrainKeys(kit);
-  for (int row = 17; row <= 22; ++row) {
-    WriteAt(kit, offer.ClearColumn, row, 0,
-            std::string(static_cast<size_t>(offer.ClearWidth), ' '));
+  if (offer.Backdrop) {
+    offer.Backdrop();
+  } else {
+    kit.KitClearScreen();
   }
   WriteAt(kit, kTextColumn, kLandingRow, 6, offer.Landing);
   WriteAt(kit, kTextColumn, kQuestionRow, 14,

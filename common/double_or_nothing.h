@@ -1,7 +1,11 @@
 #pragma once
 // The Barker's DOUBLE OR NOTHING coin, offered after a winning booth game in Seasons Two and
-// Three. The seasons differ only in their words, tunes, how much of the screen they clear and
-// how their flip counter treats its 255th flip; everything else is this one routine.
+// Three. The seasons differ only in their words, tunes, what the offer stands on and how their
+// flip counter treats its 255th flip; everything else is this one routine.
+//
+// The offer stands on a screen of its own: a booth game's last screen (its board, its art
+// reaching into rows 17..22, or a find it just showed) is never written over. The season's
+// Backdrop draws the booth's header on a cleared screen, and the offer's rows follow.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -20,11 +24,12 @@ struct TCoinOffer {
   std::string_view SpinTune;
   std::string_view HeadsTune;
   std::string_view TailsTune;
-  int ClearColumn = 4;  // rows 17..22 are blanked from here, ClearWidth cells
-  int ClearWidth = 74;
   bool DrainFirst = false;  // typed-ahead keys are discarded before the question
   TByteCounter Flips = TByteCounter::Wraps;
   std::function<void()> Counted;  // after a flip is counted (the caller's record saved)
+  // Clears the screen and draws what the offer stands on (the booth's header); without it the
+  // screen is cleared and left empty above the offer.
+  std::function<void()> Backdrop;
 };
 
 inline constexpr int kCoinMaxChance = 65;

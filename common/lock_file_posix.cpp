@@ -51,9 +51,22 @@ Handle CreateLocked(const std::filesystem::path& path, std::error_code& error) {
 }
 
 Probe OpenExisting(const std::filesystem::path& path, Handle& handle, std::error_code& error) {
+  // Only a regular file is a lock: opening a FIFO would wait for a writer forever, a device
+  // could do anything. Looked at before the open, which is non-blocking besides.
+  struct stat named {};
+  if (lstat(path.c_str(), &named) != 0) {
+    if (errno == ENOENT) return Probe::Vanished;
+    error = LastError();
+    return Probe::Failed;
+  }
+  if (!S_ISREG(named.st_mode)) {
+    error = S_ISDIR(named.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                   : std::make_error_code(std::errc::invalid_argument);
+    return Probe::Failed;
+  }
   int fd;
   do {
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     if (errno == ENOENT) return Probe::Vanished;

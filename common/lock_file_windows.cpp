@@ -62,6 +62,15 @@ Probe OpenExisting(const std::filesystem::path& path, Handle& handle, std::error
     error = std::error_code(static_cast<int>(code), std::system_category());
     return Probe::Failed;
   }
+  // Only a regular disk file is a lock: a named pipe, a device or a directory is refused.
+  FILE_BASIC_INFO basic{};
+  if (GetFileType(file) != FILE_TYPE_DISK ||
+      !GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
+      (basic.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+    CloseHandle(file);
+    error = std::make_error_code(std::errc::invalid_argument);
+    return Probe::Failed;
+  }
   handle = Ours(file);
   if (LockByte(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY)) return Probe::Locked;
   if (GetLastError() == ERROR_LOCK_VIOLATION || GetLastError() == ERROR_IO_PENDING) {

@@ -31,9 +31,10 @@ class ConsoleConnection final : public FdConnection {
     if (closed_) return;
     closed_ = true;
     Flush();
-    // The shell's prompt goes on the bottom row, which is cleared; no line feed, so the last
-    // screen does not scroll.
-    WriteAll(statusRow_ ? "\x1b[r\x1b[0m\x1b[25;1H\x1b[2K" : "\x1b[0m\x1b[24;1H\x1b[2K");
+    // The sysop's terminal is handed back clean: the whole screen scrolls again, plain colours,
+    // nothing of the door left on it (the status line neither), and the shell's prompt on a
+    // fresh line at the top.
+    WriteAll("\x1b[r\x1b[0m\x1b[2J\x1b[H");
     RestoreTerminalMode();
   }
 
@@ -50,14 +51,20 @@ class ConsoleConnection final : public FdConnection {
   void ScreenCleared() override { DrawStatus(); }
 
  protected:
-  void Encode(std::string_view bytes, std::string& out) override { out += outFilter_.Filter(bytes); }
+  void Encode(std::string_view bytes, std::string& out) override {
+    out += outFilter_.Filter(bytes);
+  }
 
  private:
   void DrawStatus() {
     if (status_.empty() || !statusRow_) return;
-    std::string line = "\x1b" "7\x1b[25;1H\x1b[0;30;47m";
+    std::string line =
+        "\x1b"
+        "7\x1b[25;1H\x1b[0;30;47m";
     line += Cp437ConsoleFilter().Filter(status_);
-    line += "\x1b" "8";
+    line +=
+        "\x1b"
+        "8";
     pending_ += line;
   }
 

@@ -34,6 +34,19 @@ void RestoreConsole() {
   }
 }
 
+// Blanks in plain grey on black over the whole buffer, the cursor at the top left.
+void ClearSysopScreen() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(sysopBuffer, &info)) return;
+  const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  DWORD written = 0;
+  const WORD plain = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
+  FillConsoleOutputCharacterW(sysopBuffer, L' ', cells, {0, 0}, &written);
+  FillConsoleOutputAttribute(sysopBuffer, plain, cells, {0, 0}, &written);
+  SetConsoleTextAttribute(sysopBuffer, plain);
+  SetConsoleCursorPosition(sysopBuffer, {0, 0});
+}
+
 void AppendUtf16(std::wstring& out, char32_t ch) {
   if (ch >= 0x10000) ch = U'?';
   out += static_cast<wchar_t>(ch);
@@ -108,6 +121,8 @@ class ConsoleConnection final : public Connection {
     if (closed_) return;
     closed_ = true;
     Flush();
+    // Drawn on the sysop's own buffer (no buffer of its own could be had): hand it back clean.
+    if (doorBuffer == INVALID_HANDLE_VALUE) ClearSysopScreen();
     RestoreConsole();
   }
 

@@ -325,9 +325,7 @@ void Kit::VisitClock::SleepMs(int64_t ms) {
   }
 }
 
-void Kit::DefaultCarrierLost() {
-  KitWrite("   Caller Dropped Carrier.  Returning To BBS...");
-}
+void Kit::DefaultCarrierLost() { KitWrite("   Caller Dropped Carrier.  Returning To BBS..."); }
 
 void Kit::DefaultIdleLimit() {
   KitClearScreen();
@@ -464,10 +462,10 @@ std::string Kit::KitInput(std::string_view initial, std::string_view allowed, ch
   KitSetAttr(attr);
 
   int shown = 0;  // characters of the field currently on screen before the cursor
+  // The whole field fits its width; only a text longer than the width scrolls, showing its end.
   auto visible = [&](const std::string& t) {
-    std::string v = t.size() > static_cast<size_t>(visibleWidth - 1) && visibleWidth > 1
-                        ? t.substr(t.size() - static_cast<size_t>(visibleWidth - 1))
-                        : t;
+    const auto width = static_cast<size_t>(visibleWidth);
+    std::string v = t.size() > width ? t.substr(t.size() - width) : t;
     if (mask != 0) std::fill(v.begin(), v.end(), mask);
     return v;
   };
@@ -480,8 +478,9 @@ std::string Kit::KitInput(std::string_view initial, std::string_view allowed, ch
     }
     out += v;
     const int extra = shown - static_cast<int>(v.size());
-    if (extra > 0) out += std::string(static_cast<size_t>(extra), ' ') +
-                          std::string(static_cast<size_t>(extra), '\b');
+    if (extra > 0)
+      out += std::string(static_cast<size_t>(extra), ' ') +
+             std::string(static_cast<size_t>(extra), '\b');
     Text(out);
     shown = static_cast<int>(v.size());
   };

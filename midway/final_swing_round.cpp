@@ -17,7 +17,7 @@ constexpr int kBell = 95;
 int FinalRoundSwing(TSession& s) {
   doorkit::Kit& kit = s.kit;
   BoothHeader(s, "FINAL NIGHT - ROUND 3: ONE SWING");
-  // Row 3, not the Part's row 4: a line centred on row 4 runs through the bell label.
+  // Row 3, not row 4: a line centred on row 4 runs through the bell label.
   common::WriteCentered(kit, 3, 7, "The whole midway is watching. SPACE to swing!");
   DrawStrikerTower(s);
   // No quit key on Final Night, so the meter always ends with a power.

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kSwings = 3;
 // The tower fills columns 30-48 from row 4 to row 18: the result lines go below it, where they
-// hide nothing of it (the Part's rows 8 and 9 run through the 85 mark and the meter's column).
+// hide nothing of it (rows 8 and 9, in the middle of the tower, would run through the 85 mark
+// and the meter's column).
 constexpr int kMessageRow = 20;
 constexpr int kChimeRow = 21;
 
@@ -23,14 +24,16 @@ void ShowSwingResult(TSession& s, int power) {
   doorkit::Kit& kit = s.kit;
   if (power < 70) {
     PlayTune(s, TuneMiss);
-    common::WriteAt(kit, 4, kMessageRow, 8,
-                    common::FormatText("%d... the puck barely leaves the ground.          ", power));
+    common::WriteAt(
+        kit, 4, kMessageRow, 8,
+        common::FormatText("%d... the puck barely leaves the ground.          ", power));
     return;
   }
   if (power < 95) {
     PlayTune(s, TuneHit);
-    common::WriteAt(kit, 4, kMessageRow, 14,
-                    common::FormatText("%d - a mighty swing!                              ", power));
+    common::WriteAt(
+        kit, 4, kMessageRow, 14,
+        common::FormatText("%d - a mighty swing!                              ", power));
     return;
   }
   using common::Glyph;
@@ -59,7 +62,7 @@ void ShowSwingResult(TSession& s, int power) {
 int HighStriker(TSession& s) {
   doorkit::Kit& kit = s.kit;
   BoothHeader(s, "HIGH STRIKER");
-  // Row 3, not the Part's row 4: a line centred on row 4 runs through the bell label.
+  // Row 3, not row 4: a line centred on row 4 runs through the bell label.
   common::WriteCentered(kit, 3, 7,
                         "Three swings. SPACE stops the meter - the higher the better! [Q] quits.");
   DrawStrikerTower(s);

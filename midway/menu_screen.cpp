@@ -79,7 +79,7 @@ void DrawMenu(TSession& s) {
   WriteCentered(kit, 2, 12, "-- SEASON ONE --");
   WriteAt(kit, 2, 3, 8, common::Repeat(196, 78));
   // The name is the caller's own text: shown literally, never as colour codes.
-  WriteAt(kit, 4, 4, 3, "Welcome back, ");
+  WriteAt(kit, 4, 4, 3, s.FirstVisit ? "Welcome, " : "Welcome back, ");
   kit.KitWriteLiteral(common::Trim(p.Name));
   kit.KitWrite("!");
   WriteAt(kit, 4, 5, 14,

@@ -34,12 +34,13 @@ common::TSeasonFile PlayerFile(const std::filesystem::path& dir) {
 }  // namespace
 
 int32_t FindOrAddPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
-                        std::string_view name, TMidwayPlayer& player) {
-  TMidwayPlayer added;
-  NewPlayer(added, name, common::TodayStamp(clock));
+                        std::string_view name, TMidwayPlayer& player, bool* added) {
+  TMidwayPlayer fresh;
+  NewPlayer(fresh, name, common::TodayStamp(clock));
   const common::TFoundRecord found =
-      common::FindOrAddRecord(PlayerFile(dir), clock, name, EncodePlayer(added));
+      common::FindOrAddRecord(PlayerFile(dir), clock, name, EncodePlayer(fresh));
   player = DecodePlayer(found.Bytes);
+  if (added != nullptr) *added = found.Added;
   return static_cast<int32_t>(found.Slot);
 }
 
@@ -66,7 +67,8 @@ int ReadAllPlayers(const std::filesystem::path& dir, doorkit::Clock& clock,
 void LoadPlayer(TSession& session, std::string_view name) {
   doorkit::Clock& clock = session.kit.GetClock();
   session.PlayerSlot = -1;
-  session.PlayerSlot = FindOrAddPlayer(session.dir, clock, name, session.player);
+  session.PlayerSlot =
+      FindOrAddPlayer(session.dir, clock, name, session.player, &session.FirstVisit);
   if (RollDay(session.player, common::TodayStamp(clock))) SavePlayer(session);
   // A win whose hero row was lost (a kill or a failed append before the row was written).
   if (session.player.SeasonComplete != 0) RestoreHeroRow(session.dir, clock, session.player);

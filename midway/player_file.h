@@ -37,9 +37,10 @@ inline TMidwayPlayer DecodePlayer(std::span<const uint8_t> bytes) {
 void NewPlayer(TMidwayPlayer& player, std::string_view name, int32_t today);
 
 // Under the lock: the first record whose name matches into player, or a new record appended
-// (after the last whole record). Returns the record number. Creates the file when it is missing.
+// (after the last whole record), with *added telling which. Returns the record number. Creates
+// the file when it is missing.
 int32_t FindOrAddPlayer(const std::filesystem::path& dir, doorkit::Clock& clock,
-                        std::string_view name, TMidwayPlayer& player);
+                        std::string_view name, TMidwayPlayer& player, bool* added = nullptr);
 // Under the lock: the whole record at slot, which must already be in the file; the second
 // form inside a locked step the caller holds.
 void WritePlayer(const std::filesystem::path& dir, doorkit::Clock& clock, int32_t slot,

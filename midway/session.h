@@ -9,6 +9,7 @@ namespace midway {
 struct TSession : common::TSeasonSession<TConfig, TMidwayPlayer> {
   using TSeasonSession::TSeasonSession;
   bool ShowMazeSecrets = false;
+  bool FirstVisit = false;  // the caller's record was created this visit
 };
 
 }  // namespace midway

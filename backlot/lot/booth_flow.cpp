@@ -33,7 +33,11 @@ void ShowOutOfTickets(TSession& s) {
 void ShowResult(TSession& s, int booth, int score, bool win, const std::string& message) {
   doorkit::Kit& kit = s.kit;
   kit.KitClearScreen();
-  if (win) {
+  if (win && score == 0) {
+    // Still a win (it counts), but the screen must not cheer over a score of 0.
+    PlayTune(s, TuneWin);
+    WriteCentered(kit, 8, 12, "A WINNING GAME - and the Barker's coin bit every point of it.");
+  } else if (win) {
     PlayTune(s, TuneWin);
     WriteCentered(kit, 8, 10, "A WINNING GAME!");
   } else {
@@ -96,7 +100,7 @@ void BoothResult(TSession& s, int booth, int score) {
   TBacklotPlayer& p = s.player;
   const int i = booth - 1;
   const bool win = score >= BoothInfo(booth).WinScore;
-  if (win) score = CoinFlip(s, score);
+  if (win) score = CoinFlip(s, booth, score);
   p.Plays[i] = AddHeld(p.Plays[i], 1);
   if (win) p.Wins[i] = AddHeld(p.Wins[i], 1);
   if (score > p.Best[i]) p.Best[i] = score;

@@ -5,8 +5,9 @@
 
 namespace backlot {
 
-// The offer for a positive score; returns the final score (doubled, kept, or 0). CoinFlips
-// stops at 255 instead of wrapping to 0.
-int CoinFlip(TSession& s, int score);
+// The offer for a positive score of booth 1..5, on a screen of its own under the booth's
+// header; returns the final score (doubled, kept, or 0). CoinFlips stops at 255 instead of
+// wrapping to 0.
+int CoinFlip(TSession& s, int booth, int score);
 
 }  // namespace backlot

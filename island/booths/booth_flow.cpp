@@ -8,6 +8,7 @@
 #include "common/double_or_nothing.h"
 #include "common/screen_kit.h"
 #include "island/booths/booth_games.h"
+#include "island/booths/booth_pieces.h"
 #include "island/booths/booth_table.h"
 #include "island/booths/milestones.h"
 #include "island/files/player_file.h"
@@ -65,7 +66,10 @@ void ShowResult(TSession& s, int booth, int score, bool win, int doubloons,
   const size_t b = static_cast<size_t>(booth - 1);
   kit.KitClearScreen();
   PlayTune(s, win ? TuneWin : TuneLose);
-  if (win) {
+  if (win && score == 0) {
+    // Still a win (it counts), but the screen must not cheer over a score of 0.
+    WriteCentered(kit, 7, 12, "A WINNING GAME - and the coin took every point back up the beach.");
+  } else if (win) {
     WriteCentered(kit, 7, 10, "A WINNING GAME!");
   } else {
     WriteCentered(kit, 7, 8, "The island keeps this one.");
@@ -87,18 +91,20 @@ void ShowResult(TSession& s, int booth, int score, bool win, int doubloons,
 
 }  // namespace
 
-int OfferDoubleOrNothing(TSession& s, int score) {
+int OfferDoubleOrNothing(TSession& s, int booth, int score) {
   common::TCoinOffer offer;
   offer.Landing = "From nowhere, a coin lands spinning on the sand.  The Barker's.";
   offer.HeadsFormat = "HEADS!  A laugh from up the beach.  %d points!";
   offer.SpinTune = TuneCoin;
   offer.HeadsTune = TuneHeads;
   offer.TailsTune = TuneMiss;
-  offer.ClearColumn = 1;
-  offer.ClearWidth = 79;
   offer.DrainFirst = true;
   offer.Flips = common::TByteCounter::Saturates;
   offer.Counted = [&s] { SavePlayer(s); };
+  offer.Backdrop = [&s, booth] {
+    DrawBoothHeader(s, BoothInfo(booth).Header);
+    if (booth != kGrottoBooth) DrawBoothLegacyLine(s, booth);
+  };
   return common::OfferDoubleOrNothing(s.kit, s.random, s.MusicOn, offer, s.player.CoinFlips,
                                       s.player.Nerve, score);
 }
@@ -122,7 +128,7 @@ void FinishBoothGame(TSession& s, int booth, int score) {
   TIslandPlayer& p = s.player;
   const size_t b = static_cast<size_t>(booth - 1);
   const bool win = score >= BoothInfo(booth).WinAt;
-  if (win) score = OfferDoubleOrNothing(s, score);
+  if (win) score = OfferDoubleOrNothing(s, booth, score);
 
   p.Plays[b] = AddHeld(p.Plays[b], 1);
   if (win) p.Wins[b] = AddHeld(p.Wins[b], 1);

@@ -13,8 +13,9 @@ void RelightBooth(TSession& s, int booth);
 void PlayBooth(TSession& s, int booth);
 // The bookkeeping and result screen after a game that scored score.
 void FinishBoothGame(TSession& s, int booth, int score);
-// After a winning game: the DOUBLE OR NOTHING coin; the score kept.
-int OfferDoubleOrNothing(TSession& s, int score);
+// After a winning game of the booth: the DOUBLE OR NOTHING coin, on a screen of its own under
+// the booth's header; the score kept.
+int OfferDoubleOrNothing(TSession& s, int booth, int score);
 // The stat a win grants (every third Shell Game win LUCK, every third Crab Derby win CHARM),
 // with its message; empty when none.
 std::string GrantWinStat(TSession& s, int booth);

@@ -86,16 +86,18 @@ TEST_F(CoinScreen, KeepLeavesTheScoreAndCountsNothing) {
   EXPECT_EQ(s.Fg(4, 20), 6);
   EXPECT_EQ(s.Text(4, 21, 58), "The coin stops spinning, almost disappointed, and is gone.");
   EXPECT_EQ(s.Fg(4, 21), 8);
-  EXPECT_EQ(s.Char(1, 17), U'x') << "Season Two's rows are cleared from column 4";
-  EXPECT_EQ(s.Char(4, 17), U' ');
+  EXPECT_EQ(s.Char(1, 17), U' ') << "the offer is on a screen of its own";
+  EXPECT_EQ(s.Char(79, 22), U' ');
   EXPECT_EQ(flips, 0);
   EXPECT_TRUE(s.Music().empty());
 }
 
 TEST_F(CoinScreen, HeadsDoublesAfterTheSpin) {
-  offer.ClearColumn = 1;
-  offer.ClearWidth = 79;
   offer.DrainFirst = true;
+  offer.Backdrop = [this] {
+    kit.KitClearScreen();
+    WriteAt(kit, 30, 1, 14, "THE BOOTH");
+  };
   nerve = 7;
   flips = 1;
   int saved = 0;
@@ -112,6 +114,7 @@ TEST_F(CoinScreen, HeadsDoublesAfterTheSpin) {
   EXPECT_EQ(saved, 1);
   const auto s = ScreenOf(terminal);
   EXPECT_EQ(s.Char(1, 17), U' ');
+  EXPECT_EQ(s.Text(30, 1, 9), "THE BOOTH") << "the offer stands on its backdrop";
   EXPECT_EQ(s.Text(4, 21, 18), "HEADS!  90 points!");
   EXPECT_EQ(s.Fg(4, 21), 10);
   EXPECT_EQ(s.Char(37, 21), U' ') << "the spinner is blanked with the row";

@@ -1,5 +1,3 @@
-#include "common/lock_file.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/lock_file.h"
 #include "common/lock_file_os.h"
 #include "tests/common/file_test_support.h"
 #include "tests/common/lock_holder.h"
@@ -224,30 +223,39 @@ TEST_P(UncreatableLock, FailsAtOnceWithTheReason) {
   fs::permissions(dir.path(), fs::perms::owner_all);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UncreatableLock,
-                         ::testing::Values(UncreatableCase{"DirectoryOfThatName",
-                                                           [](const testfiles::TempDir& d) {
-                                                             fs::create_directory(d / "jamb.lck");
-                                                             return d / "jamb.lck";
-                                                           }},
-                                           UncreatableCase{"DoorDirectoryIsAFile",
-                                                           [](const testfiles::TempDir& d) {
-                                                             testfiles::WriteFile(d / "door", "");
-                                                             return d / "door" / "jamb.lck";
-                                                           }},
-                                           UncreatableCase{"DoorDirectoryMissing",
-                                                           [](const testfiles::TempDir& d) {
-                                                             return d / "gone" / "jamb.lck";
-                                                           }},
-                                           UncreatableCase{"ReadOnlyDoorDirectory",
-                                                           [](const testfiles::TempDir& d) {
-                                                             fs::permissions(
-                                                                 d.path(),
-                                                                 fs::perms::owner_read |
-                                                                     fs::perms::owner_exec);
-                                                             return d / "jamb.lck";
-                                                           }}),
-                         [](const auto& named) { return std::string(named.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UncreatableLock,
+    ::testing::Values(UncreatableCase{"DirectoryOfThatName",
+                                      [](const testfiles::TempDir& d) {
+                                        fs::create_directory(d / "jamb.lck");
+                                        return d / "jamb.lck";
+                                      }},
+                      UncreatableCase{"FifoOfThatName",
+                                      [](const testfiles::TempDir& d) {
+                                        mkfifo((d / "jamb.lck").c_str(), 0644);
+                                        return d / "jamb.lck";
+                                      }},
+                      UncreatableCase{"SymlinkToAFifo",
+                                      [](const testfiles::TempDir& d) {
+                                        mkfifo((d / "pipe").c_str(), 0644);
+                                        fs::create_symlink(d / "pipe", d / "jamb.lck");
+                                        return d / "jamb.lck";
+                                      }},
+                      UncreatableCase{"DoorDirectoryIsAFile",
+                                      [](const testfiles::TempDir& d) {
+                                        testfiles::WriteFile(d / "door", "");
+                                        return d / "door" / "jamb.lck";
+                                      }},
+                      UncreatableCase{
+                          "DoorDirectoryMissing",
+                          [](const testfiles::TempDir& d) { return d / "gone" / "jamb.lck"; }},
+                      UncreatableCase{"ReadOnlyDoorDirectory",
+                                      [](const testfiles::TempDir& d) {
+                                        fs::permissions(d.path(), fs::perms::owner_read |
+                                                                      fs::perms::owner_exec);
+                                        return d / "jamb.lck";
+                                      }}),
+    [](const auto& named) { return std::string(named.param.what); });
 
 }  // namespace
 }  // namespace common

@@ -69,7 +69,9 @@ TEST_F(KitTest, TextAttrKeepsTheBackgroundAndLiteralTextShowsNoCodes) {
   kit_.KitSetAttr(0x1F);
   kit_.KitTextAttr(14);
   kit_.KitWrite("Y");
-  kit_.KitWriteLiteral("|0A\x1b[2J\x07" "Bob");
+  kit_.KitWriteLiteral(
+      "|0A\x1b[2J\x07"
+      "Bob");
   kit_.Flush();
   const VirtualScreen s = ScreenOf(terminal_);
   EXPECT_EQ(s.Fg(1, 1), 14);
@@ -92,7 +94,10 @@ TEST_F(KitTest, InputEditsWithinItsRules) {
       {"only allowed characters", "B-o!b\r", "", 25, "Bob"},
       {"maximum length", "abcdefgh\r", "", 5, "abcde"},
       {"backspace", "abx\bc\r", "", 25, "abc"},
-      {"delete as backspace", "abx\x7f" "c\r", "", 25, "abc"},
+      {"delete as backspace",
+       "abx\x7f"
+       "c\r",
+       "", 25, "abc"},
       {"Ctrl-Y clears", "abc\x19xy\r", "", 25, "xy"},
       {"Esc gives back the initial text", "abc\x1b", "Old", 25, "Old"},
       {"initial text cut to the maximum", "\r", "Longname", 4, "Long"},
@@ -102,8 +107,8 @@ TEST_F(KitTest, InputEditsWithinItsRules) {
   for (const auto& c : cases) {
     terminal_.Key(c.keys);
     kit_.KitSetAttr(0x03);
-    const std::string got = kit_.KitInput(c.initial, "abcdefghijklmnopqrstuvwxyzBOLPxy", 0,
-                                          c.maxLength, 25, 0x1F);
+    const std::string got =
+        kit_.KitInput(c.initial, "abcdefghijklmnopqrstuvwxyzBOLPxy", 0, c.maxLength, 25, 0x1F);
     EXPECT_EQ(got, c.result) << c.name;
     EXPECT_EQ(kit_.CurrentAttr(), 0x03) << c.name << ": colour restored";
   }
@@ -121,6 +126,36 @@ TEST_F(KitTest, InputShowsTheFieldMaskedAndEndsTheLine) {
   EXPECT_EQ(s.Fg(5, 1), 15);
   EXPECT_EQ(s.CursorRow(), 2);
   EXPECT_EQ(s.CursorCol(), 1);
+}
+
+// A field typed to its full length shows every character, the first too (a booth's 20-letter
+// name, a 50-character line for the rail); only a text longer than the field scrolls.
+TEST_F(KitTest, InputShowsTheWholeFieldAtItsFullLength) {
+  Start();
+  struct Case {
+    int maxLength, width;
+    std::string keys, shown;
+  } cases[] = {
+      {20, 20, "abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
+      {50, 50, std::string(49, 'x') + "y", std::string(49, 'x') + "y"},
+      {20, 20, "abcdefghijklmnopqrstuv", "abcdefghijklmnopqrst"},  // none past the maximum
+      {20, 20, "abcdefghijklmnopqrst\b", "abcdefghijklmnopqrs "},
+      {30, 10, "abcdefghijkl", "cdefghijkl"},  // longer than its field: the end shows
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    terminal_.HangUpWhenDone(false);
+    kit_.KitClearScreen();
+    kit_.KitGotoXY(6, 14);
+    terminal_.Key(c.keys + "\r");
+    kit_.KitInput("", "abcdefghijklmnopqrstuvwxyz", 0, c.maxLength, c.width, 0x0F);
+    kit_.Flush();
+    const VirtualScreen s = ScreenOf(terminal_);
+    EXPECT_EQ(s.Text(6, 14, c.width + 1), c.shown + std::string(c.width + 1 - c.shown.size(), ' '))
+        << s.Dump();
+    EXPECT_EQ(s.Text(1, 14, 5), "     ") << "nothing left of the field";
+    EXPECT_EQ(s.Fg(6, 14), 15);
+  }
 }
 
 TEST_F(KitTest, ReadKeyDecodesArrowsAndEscape) {
@@ -180,8 +215,9 @@ TEST_F(KitTest, CarrierLossEndsAtTheNextKeyWait) {
   terminal_.Mark();
   const int64_t start = clock_.NowMs();
   EXPECT_EQ(ExitCodeOf([&] { kit_.KitKeyPressed(); }), 0);
-  EXPECT_NE(std::string(terminal_.SinceMark()).find("   Caller Dropped Carrier.  Returning To BBS..."),
-            std::string::npos);
+  EXPECT_NE(
+      std::string(terminal_.SinceMark()).find("   Caller Dropped Carrier.  Returning To BBS..."),
+      std::string::npos);
   EXPECT_EQ(clock_.NowMs(), start) << "no pause: nobody is left to read the message";
 }
 
@@ -274,17 +310,19 @@ TEST_F(KitTest, WaitForKeyReturnsEarlyOnAKey) {
 
 class KitStartupTest : public KitTest {
  protected:
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                               ("kit_startup_" + std::to_string(::testing::UnitTest::GetInstance()
-                                                                    ->random_seed()) +
-                                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() /
+      ("kit_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { std::filesystem::create_directories(dir_); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Door32(const std::string& commType, const std::string& handle,
                      const std::string& emulation = "1") {
     const auto path = dir_ / "DOOR32.SYS";
-    std::ofstream(path, std::ios::binary) << commType << "\r\n" << handle << "\r\n38400\r\nBBS\r\n1\r\nReal Name\r\n"
-                        << "Handle\r\n100\r\n30\r\n" << emulation << "\r\n2\r\n";
+    std::ofstream(path, std::ios::binary) << commType << "\r\n"
+                                          << handle << "\r\n38400\r\nBBS\r\n1\r\nReal Name\r\n"
+                                          << "Handle\r\n100\r\n30\r\n"
+                                          << emulation << "\r\n2\r\n";
     return path.string();
   }
 };
@@ -350,7 +388,9 @@ TEST_F(KitStartupTest, SocketFromTheCommandLineCallerFromTheDropFile) {
 }
 
 TEST_F(KitStartupTest, SocketWithAMissingDropFileIsReported) {
-  EXPECT_EQ(ExitCodeOf([&] { kit_.KitStartup({"-N3", "-S12", "-D" + (dir_ / "x.sys").string()}); }),
+  EXPECT_EQ(ExitCodeOf([&] {
+              kit_.KitStartup({"-N3", "-S12", "-D" + (dir_ / "x.sys").string()});
+            }),
             1);
   EXPECT_NE(factory_.ConsoleText().find("  Drop File Does Not Exist"), std::string::npos);
 }
@@ -369,7 +409,9 @@ TEST_F(KitStartupTest, LocalModeAsksForANameThenClears) {
     kit_.DropInfo.Handle = "Sysop";
   };
   std::vector<std::pair<char, std::string>> options;
-  kit_.Hooks.Option = [&](char letter, const std::string& rest) { options.emplace_back(letter, rest); };
+  kit_.Hooks.Option = [&](char letter, const std::string& rest) {
+    options.emplace_back(letter, rest);
+  };
   kit_.KitStartup({"-L", "-t", "/Qxyz"});
   EXPECT_TRUE(asked);
   EXPECT_EQ(kit_.DropInfo.UserName, "Sysop");

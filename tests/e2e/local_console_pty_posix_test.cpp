@@ -123,16 +123,26 @@ TEST_F(LocalConsole, LoginTitleStatusLineAndGoodbye) {
       << screen_.Dump();
   EXPECT_NE(screen_.Row(25).find("Sal"), std::string::npos);
   Type(" ");
-  ASSERT_TRUE(ReadUntil("Welcome back, Sal!")) << screen_.Dump();
+  ASSERT_TRUE(ReadUntil("Welcome, Sal!")) << screen_.Dump();
   Type("Q");
   ASSERT_TRUE(ReadUntil("Returning to the BBS.")) << screen_.Dump();
-  EXPECT_EQ(WaitExit(), 0);
-  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "jambplay.dat"));
-  // The goodbye stays where it was drawn: no line feed at the end scrolls it.
   EXPECT_EQ(screen_.Find("Returning to the BBS."), (testsupport::VirtualScreen::Position{30, 15}))
       << screen_.Dump();
   EXPECT_EQ(screen_.Find("The lights of the midway dim behind you..."),
             (testsupport::VirtualScreen::Position{20, 8}));
+  EXPECT_EQ(WaitExit(), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "jambplay.dat"));
+  // The sysop's terminal is handed back clean: nothing of the door on it, the status line gone,
+  // plain colours, and the shell's prompt on a fresh line at the top.
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(screen_.Row(row), std::string(80, ' ')) << row << "\n" << screen_.Dump();
+  }
+  EXPECT_EQ(screen_.CursorRow(), 1);
+  EXPECT_EQ(screen_.CursorCol(), 1);
+  EXPECT_EQ(screen_.PenAttr(), 0x07);
+  // Rows scroll all the way down again: a line written on row 25 is not held under row 24.
+  screen_.Feed("\x1b[25;1Hprompt$\n");
+  EXPECT_EQ(screen_.Text(1, 24, 7), "prompt$") << screen_.Dump();
 }
 
 // A terminal of 24 rows has no room for the status line: the game's 24 rows fill it and the
@@ -143,7 +153,7 @@ TEST_F(LocalConsole, TwentyFourRowsLeaveTheStatusLineOut) {
   Type("Sal\r");
   ASSERT_TRUE(ReadUntil("- press any key -")) << screen_.Dump();
   Type(" ");
-  ASSERT_TRUE(ReadUntil("Welcome back, Sal!")) << screen_.Dump();
+  ASSERT_TRUE(ReadUntil("Welcome, Sal!")) << screen_.Dump();
   ASSERT_TRUE(ReadUntil("0/6")) << screen_.Dump();
   EXPECT_EQ(screen_.Text(2, 24, 7), "secrets") << screen_.Dump();
   EXPECT_FALSE(screen_.Contains("Jamboree Season One v2026")) << screen_.Dump();

@@ -20,7 +20,7 @@ TEST(StdioPipes, AVisitOverStandardInputAndOutput) {
   const testsupport::ProgramResult result = testsupport::RunProgram(kMidway, options);
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   const VirtualScreen screen(result.out);
-  EXPECT_TRUE(screen.Contains("Welcome back, Pipe Caller!")) << screen.Dump();
+  EXPECT_TRUE(screen.Contains("Welcome, Pipe Caller!")) << screen.Dump();
   EXPECT_EQ(testfiles::ReadFile(dir / "jambplay.dat").size(), midway::kPlayerRecordSize);
 }
 

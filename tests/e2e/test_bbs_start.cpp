@@ -21,7 +21,7 @@ void VisitAs(DoorRunner& door, const std::string& name) {
   door.Start();
   ASSERT_TRUE(door.ReadUntil(Prompting("Step right up!"))) << door.Screen().Dump() << door.Log();
   door.Send(" ");
-  ASSERT_TRUE(door.ReadUntil(Shows({"Welcome back, " + name + "!"}))) << door.Screen().Dump();
+  ASSERT_TRUE(door.ReadUntil(Shows({"Welcome, " + name + "!"}))) << door.Screen().Dump();
   door.Send("q");
   EXPECT_EQ(door.WaitExit(), 0) << door.Log();
   const auto players = PlayersIn(door);

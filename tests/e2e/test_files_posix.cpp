@@ -1,6 +1,7 @@
 // The door's own files as crashed or full-disk nodes leave them, met by the real program: a
 // torn last record, a lock left behind, and a drop file that names nobody.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +92,31 @@ TEST(LeftLock, ALockNamingADeadProcessIsTakenOverAndGone) {
   EXPECT_EQ(VisitAndLeave(door), 0) << door.Screen().Dump() << door.Log();
   EXPECT_FALSE(std::filesystem::exists(door.Dir() / "jamb.lck"));
   EXPECT_EQ(PlayersIn(door).size(), 1u);
+}
+
+// A FIFO where the lock file belongs (a sysop's mistake, or a prank): opening it would wait for
+// a writer forever, so each season refuses it with its file-error lines and ends the visit.
+TEST(LeftLock, AFifoNamedLikeTheLockIsRefusedNotWaitedOn) {
+  const struct {
+    std::filesystem::path program;
+    const char* lock;
+  } cases[] = {
+      {kMidway, "jamb.lck"},
+      {kBacklot, "jamb2.lck"},
+      {ISLAND_BINARY, "jamb3.lck"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lock);
+    DoorRunner door(c.program);
+    ASSERT_EQ(mkfifo((door.Dir() / c.lock).c_str(), 0644), 0);
+    door.Start();
+    EXPECT_NE(door.WaitExit(), 0) << door.Screen().Dump() << door.Log();
+    EXPECT_TRUE(door.Screen().Contains("records could not be read or written just now."))
+        << door.Screen().Dump();
+    EXPECT_NE(door.Log().find(c.lock), std::string::npos) << door.Log();
+    EXPECT_EQ(std::filesystem::status(door.Dir() / c.lock).type(), std::filesystem::file_type::fifo)
+        << "left as the sysop made it";
+  }
 }
 
 // DOOR32.SYS with blank name lines: one line to the caller, and no file is written.

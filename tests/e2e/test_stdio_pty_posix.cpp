@@ -164,7 +164,7 @@ TEST(StdioPty, PlaysRawAndRestoresTheTerminalMode) {
   EXPECT_FALSE(playing.c_lflag & ECHO);
   EXPECT_FALSE(playing.c_lflag & ICANON);
   door.Send("x");
-  ASSERT_TRUE(door.ReadUntil(Shows({"Welcome back, Pat!"}))) << door.Screen().Dump();
+  ASSERT_TRUE(door.ReadUntil(Shows({"Welcome, Pat!"}))) << door.Screen().Dump();
   door.Send("q");
   ASSERT_TRUE(door.ReadUntil(Shows({"Returning to the BBS."}))) << door.Screen().Dump();
   EXPECT_EQ(door.WaitExit(), 0);

@@ -66,7 +66,7 @@ TEST(Telnet, AByte255InOutputIsDoubled) {
   ASSERT_TRUE(door.ReadUntil(Prompting("Six booths. Six secrets."))) << door.Screen().Dump();
   door.Send(" ");
   ASSERT_TRUE(door.ReadUntilText(kMenu)) << door.Screen().Dump();
-  EXPECT_EQ(door.Screen().Text(4, 4, 28), "Welcome back, Ada\u00a0\u00a0Lovelace!")
+  EXPECT_EQ(door.Screen().Text(4, 4, 23), "Welcome, Ada\u00a0\u00a0Lovelace!")
       << door.Screen().Dump();
   door.Send("q");
   EXPECT_EQ(door.WaitExit(), 0);

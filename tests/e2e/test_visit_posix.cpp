@@ -120,7 +120,7 @@ TEST_F(Visit, TitleScreenCells) {
 TEST_F(Visit, LeavingFromTheMenuSaysGoodbyeAndKeepsTheRecord) {
   StartAtTitle();
   door.Send(" ");
-  ASSERT_TRUE(door.ReadUntil(Shows({"Welcome back, Test Caller!", "[Q] Leave the midway"})))
+  ASSERT_TRUE(door.ReadUntil(Shows({"Welcome, Test Caller!", "[Q] Leave the midway"})))
       << door.Screen().Dump();
   door.Send("q");
   ASSERT_TRUE(door.ReadUntilText("Returning to the BBS.")) << door.Screen().Dump();

@@ -36,7 +36,7 @@ inline void PlayTitleAndGoodbye(DoorRunner& door) {
   ExpectCenteredText(s, 22, 8, "- press any key -");
 
   door.Send(" ");
-  ASSERT_TRUE(door.ReadUntil(Shows({"Welcome back, Test Caller!", "[Q] Leave the midway"})))
+  ASSERT_TRUE(door.ReadUntil(Shows({"Welcome, Test Caller!", "[Q] Leave the midway"})))
       << door.Screen().Dump();
   door.Send("q");
   ASSERT_TRUE(door.ReadUntilText("Returning to the BBS.")) << door.Screen().Dump();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "midway/menu_screen.h"
+#include "midway/player_file.h"
 #include "tests/midway/midway_fixture.h"
 
 namespace midway::menutest {
@@ -49,7 +50,7 @@ TEST_F(MenuScreenTest, NewCallerSeesTheHeadingStandingAndOnlyRingTossOpen) {
   }
   EXPECT_EQ(screen.Cp437At(1, 3), ' ');
   EXPECT_EQ(screen.Cp437At(80, 3), ' ');
-  ExpectText(screen, 4, 4, "Welcome back, Pat!", 3);
+  ExpectText(screen, 4, 4, "Welcome, Pat!", 3);
   ExpectText(screen, 4, 5, "Tickets today: 5 of 8", 14);
   ExpectText(screen, 40, 5, "Career points: 1234   Wins: 3", 11);
   ExpectText(screen, 4, 7, "THE MIDWAY", 15);
@@ -130,10 +131,25 @@ TEST_F(MenuScreenTest, TunesEntryOnlyWhenTheSysopAllowsMusic) {
   EXPECT_FALSE(screen.Contains("[X]"));
 }
 
+// The greeting follows the player file: a caller whose record this visit created is welcomed,
+// one who was here before is welcomed back.
+TEST_F(MenuScreenTest, AFirstVisitIsWelcomedAndALaterOneWelcomedBack) {
+  LoadPlayer(session, "Robin");
+  EXPECT_TRUE(session.FirstVisit);
+  VirtualScreen screen = Drawn();
+  ExpectText(screen, 4, 4, "Welcome, Robin!", 3);
+  EXPECT_EQ(screen.Text(4, 4, 20), "Welcome, Robin!     ");
+
+  LoadPlayer(session, "ROBIN");
+  EXPECT_FALSE(session.FirstVisit);
+  screen = Drawn();
+  ExpectText(screen, 4, 4, "Welcome back, Robin!", 3);
+}
+
 TEST_F(MenuScreenTest, CallerNameIsShownLiterally) {
   session.player.Name = "  |0CRed|1F  ";
   const VirtualScreen screen = Drawn();
-  ExpectText(screen, 4, 4, "Welcome back, |0CRed|1F!", 3);
+  ExpectText(screen, 4, 4, "Welcome, |0CRed|1F!", 3);
 }
 
 TEST(BarkerHintRules, FirstRuleThatAppliesGivesTheHint) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backlot/games/skee_rules.h"
+#include "backlot/lot/booth_flow.h"
 #include "backlot/lot/booths.h"
 #include "backlot/lot/tunes.h"
 #include "tests/backlot/backlot_fixture.h"
@@ -82,6 +83,43 @@ TEST_F(SkeeBallGame, NineBallsPlayedWholeWithTwoCornerCupsFindEggThree) {
   EXPECT_EQ(egg.Cp437At(28, 11), 233);
   EXPECT_EQ(egg.Fg(28, 11), 12);
   EXPECT_EQ(egg.Cp437At(27, 23), 233) << "on the shelf";
+}
+
+// Two corner cups on a winning night: the egg's screen takes its key, and only then does the
+// coin come, on a screen of its own; the egg's box is never under it.
+TEST_F(SkeeBallGame, AnEggAfterTheLastBallIsDoneBeforeTheOffer) {
+  std::string keys = Ball(24, 12) + Ball(25, 11);                     // 100, 100
+  keys += Ball(22, 12) + Ball(19, 12) + Ball(15, 12) + Ball(12, 12);  // 50, 40, 30, 20
+  keys += Ball(13, 3) + Ball(5, 12) + Ball(1, 1, true);               // 10, 10, gutter
+  terminal.Key(keys);
+  // Well after the last ball: the egg screen, the offer, the result.
+  terminal.KeyAfter(120'000, "e");
+  terminal.KeyAfter(10'000, "n");
+  terminal.KeyAfter(10'000, "k");
+  BoothResult(session, 1, Play());
+  EXPECT_TRUE(terminal.ScriptDone());
+  // The egg's screen is finished (its prompt out, so its key is read) before the offer shows.
+  VirtualScreen seen;
+  std::size_t fed = 0;
+  int eggPrompted = -1, offered = -1;
+  for (std::size_t i = 0; i < terminal.flushes.size() && offered < 0; ++i) {
+    seen.Feed(std::string_view(terminal.Output()).substr(fed, terminal.flushes[i] - fed));
+    fed = terminal.flushes[i];
+    if (eggPrompted < 0 && seen.Contains("* EASTER EGG FOUND! *") &&
+        seen.Contains("- press any key -")) {
+      eggPrompted = static_cast<int>(i);
+    }
+    if (seen.Contains("DOUBLE OR NOTHING")) offered = static_cast<int>(i);
+  }
+  ASSERT_GE(eggPrompted, 0);
+  EXPECT_LT(eggPrompted, offered);
+  const VirtualScreen offer = FirstScreenShowing("DOUBLE OR NOTHING on your");
+  EXPECT_EQ(offer.Text(4, 21, 50), "DOUBLE OR NOTHING on your 360?  [Y] flip  [N] keep");
+  EXPECT_EQ(offer.Find("SKEE BALL")->row, 1);
+  EXPECT_FALSE(offer.Contains("EASTER EGG FOUND!"));
+  for (int row = 3; row <= 19; ++row)
+    EXPECT_EQ(offer.Text(1, row, 80), std::string(80, ' ')) << row;
+  EXPECT_EQ(StoredPlayer().Best[0], 360);
 }
 
 TEST_F(SkeeBallGame, TheScreenAsTheFirstBallWaitsForTheNextRoll) {

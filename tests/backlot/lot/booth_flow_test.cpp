@@ -10,7 +10,9 @@
 #include "backlot/lot/tunes.h"
 #include "backlot/lot/unlocks.h"
 #include "common/double_or_nothing.h"
+#include "common/screen_kit.h"
 #include "tests/backlot/backlot_fixture.h"
+#include "tests/backlot/screen_checks.h"
 
 namespace backlot {
 namespace {
@@ -143,9 +145,49 @@ TEST_F(BoothFlow, SkeeBall250WinsAndATailsFlipStillCountsTheWin) {
   EXPECT_EQ(tails.Fg(4, 21), 12);
   EXPECT_EQ(PausesOf(140).size(), 8u) << "NERVE div 3 + 8 turns of the spinner";
   const VirtualScreen result = Screen();
-  EXPECT_EQ(result.Text(33, 8, 15), "A WINNING GAME!");
-  EXPECT_EQ(result.Fg(33, 8), 10);
+  EXPECT_TRUE(
+      Centered(result, 8, 12, "A WINNING GAME - and the Barker's coin bit every point of it."))
+      << "the win counts, and the caller is told where the points went";
+  EXPECT_FALSE(result.Contains("A WINNING GAME!"));
   EXPECT_EQ(result.Text(37, 10, 8), "SCORE: 0");
+}
+
+// Whatever a game leaves on the screen (its board, art down to the last rows, a find it just
+// showed), the offer comes on a screen of its own under the booth's header.
+TEST_F(BoothFlow, TheOfferStandsOnAScreenOfItsOwnAtEveryBooth) {
+  session.player.BoothOpen = {1, 1, 1, 1, 1, 1};
+  session.config.Tickets = 20;
+  for (int booth = 1; booth <= 5; ++booth) {
+    SCOPED_TRACE(booth);
+    const int score = BoothInfo(booth).WinScore;
+    const std::size_t offerKey = KeysRead();
+    Press("nk");
+    PlayBooth(session, booth, [score](TSession& s) {
+      // A game's last screen drawn to its edges: a box round the whole screen, filled.
+      common::DrawBox(s.kit, 1, 1, 80, 24, 3, true);
+      for (int row = 2; row <= 23; ++row) common::WriteAt(s.kit, 2, row, 6, std::string(78, '#'));
+      s.kit.KitDelay(10);
+      return score;
+    });
+    const VirtualScreen offer = ScreenAtKey(offerKey);
+    EXPECT_TRUE(Centered(offer, 1, 14, TitledText(BoothInfo(booth).ResultName)));
+    EXPECT_TRUE(ShowsAt(offer, 3, 2, 11, "tickets left tonight:"));
+    EXPECT_TRUE(ShowsAt(offer, 4, 20, 6,
+                        "From nowhere, a coin lands spinning on the counter.  The Barker's."));
+    EXPECT_TRUE(
+        ShowsAt(offer, 4, 21, 14,
+                "DOUBLE OR NOTHING on your " + std::to_string(score) + "?  [Y] flip  [N] keep"));
+    for (int row = 1; row <= 24; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        const int glyph = offer.Cp437At(column, row);
+        ASSERT_TRUE(glyph != '#' && glyph != 186 && glyph != 205 && glyph != 201)
+            << "the game's screen shows through at " << column << "," << row << "\n"
+            << offer.Dump();
+      }
+    }
+    for (int row : {3, 16, 17, 18, 19, 22, 23, 24}) EXPECT_EQ(FirstColumn(offer, row), 0) << row;
+  }
+  EXPECT_TRUE(terminal.ScriptDone());
 }
 
 TEST_F(BoothFlow, HeadsDoublesAndKeepingKeeps) {

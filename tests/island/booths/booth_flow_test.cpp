@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/screen_kit.h"
 #include "doorkit/session_end.h"
 #include "island/booths/booth_table.h"
 #include "island/files/player_rules.h"
@@ -206,7 +207,52 @@ TEST_F(BoothFlow, TailsAfterAWinKeepsTheWinAndTheDoubloonsButNoPoints) {
   EXPECT_EQ(stored.CareerPoints, 0);
   EXPECT_GE(stored.Doubloons, 2);
   EXPECT_EQ(stored.CoinFlips, 1);
-  EXPECT_TRUE(Screen().Contains("SCORE: 0"));
+  const auto result = Screen();
+  EXPECT_EQ(result.Find("SCORE: 0")->row, 9);
+  const std::string took = "A WINNING GAME - and the coin took every point back up the beach.";
+  ASSERT_TRUE(result.Find(took)) << result.Dump();
+  EXPECT_EQ(result.Find(took)->row, 7) << "in place of the cheer";
+  EXPECT_EQ(result.Find(took)->column, (80 - static_cast<int>(took.size())) / 2 + 1);
+  EXPECT_EQ(result.Fg(result.Find(took)->column, 7), 12);
+  EXPECT_FALSE(result.Contains("A WINNING GAME!"));
+}
+
+// Whatever a game leaves on the screen (its board, art down to the last rows, a find it just
+// showed), the offer comes on a screen of its own under the booth's header.
+TEST_F(BoothFlow, TheOfferStandsOnAScreenOfItsOwnAtEveryBooth) {
+  for (int booth = 1; booth <= 6; ++booth) {
+    SCOPED_TRACE(booth);
+    const int score = BoothInfo(booth).WinAt;
+    // A game's last screen drawn to its edges: a box round the whole screen, filled.
+    common::DrawBox(kit, 1, 1, 80, 24, 3, true);
+    for (int row = 2; row <= 23; ++row) common::WriteAt(kit, 2, row, 6, std::string(78, '#'));
+    const std::size_t offerKey = terminal.keys.size();
+    Press("n ");
+    FinishBoothGame(session, booth, score);
+    const auto offer = ScreenAtKey(offerKey);
+    const std::string title = "\u263C " + std::string(BoothInfo(booth).Header) + " \u263C";
+    ASSERT_TRUE(offer.Find(title)) << offer.Dump();
+    EXPECT_EQ(offer.Find(title)->row, 1);
+    EXPECT_EQ(offer.Text(3, 2, 20), "tickets left today: ");
+    EXPECT_EQ(offer.Text(4, 20, 63),
+              "From nowhere, a coin lands spinning on the sand.  The Barker's.");
+    EXPECT_EQ(offer.Fg(4, 20), 6);
+    const std::string ask =
+        "DOUBLE OR NOTHING on your " + std::to_string(score) + "?  [Y] flip  [N] keep";
+    EXPECT_EQ(offer.Text(4, 21, static_cast<int>(ask.size())), ask);
+    EXPECT_EQ(offer.Fg(4, 21), 14);
+    for (int row = 1; row <= 24; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        const int glyph = offer.Cp437At(column, row);
+        ASSERT_TRUE(glyph != '#' && glyph != 186 && glyph != 205 && glyph != 201)
+            << "the game's screen shows through at " << column << "," << row << "\n"
+            << offer.Dump();
+      }
+    }
+    for (int row : {3, 16, 17, 18, 19, 22}) {
+      EXPECT_EQ(offer.Text(1, row, 80), std::string(80, ' ')) << row;
+    }
+  }
 }
 
 TEST_F(BoothFlow, TheSecondFlipRaisesNerveBeforeTheOddsAndEightGivesSixtyFive) {

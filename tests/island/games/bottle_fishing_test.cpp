@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "island/booths/booth_flow.h"
 #include "island/games/fishing_rules.h"
 #include "island/games/games.h"
 #include "tests/island/games/game_bench.h"
@@ -180,6 +181,34 @@ TEST_F(BottleFishingTest, ABottleScores25APullHeld) {
         ScreenAtPause(1300).Contains("A bottle.  Green glass, corked, a letter curled inside."));
     terminal.waits.clear();
   }
+}
+
+// A bottle on a winning cast: its screen and its letter take their keys, and the coin comes
+// after them on a screen of its own; the letter's box is never under the offer.
+TEST_F(BottleFishingTest, ABottleOnAWinningCastIsReadBeforeTheOffer) {
+  session.player.Bottles = 0;
+  const uint64_t seed =
+      SeedFor(24, 12, [](const TCatchPlan& p) { return p.bottleBites && !p.bell; });
+  Seed(seed);
+  Fish(24, 12, {kHeld, kHeld, kHeld}, 2);
+  WhenAsked(Showing("DOUBLE OR NOTHING on your 75?"), "n");
+  WhenAsked(Showing("SCORE: 75"), " ");
+  FinishBoothGame(session, 4, PlayBottleFishing(session));
+  EXPECT_EQ(terminal.ReactionsLeft(), 0u);
+  const std::size_t firstOffer =
+      static_cast<std::size_t>(terminal.Output().find("DOUBLE OR NOTHING on your 75?"));
+  ASSERT_NE(firstOffer, std::string::npos);
+  EXPECT_LT(terminal.Output().find("THE BOTTLE LIBRARY"), firstOffer) << "the letter comes first";
+  const VirtualScreen offer = ScreenAfter(firstOffer + 49);
+  const auto title = offer.Find("BOTTLE FISHING");
+  ASSERT_TRUE(title) << offer.Dump();
+  EXPECT_EQ(title->row, 1);
+  EXPECT_EQ(offer.Text(4, 21, 49), "DOUBLE OR NOTHING on your 75?  [Y] flip  [N] keep");
+  EXPECT_FALSE(offer.Contains("THE BOTTLE LIBRARY"));
+  for (int row = 3; row <= 19; ++row) {
+    EXPECT_EQ(offer.Text(1, row, 80), std::string(80, ' ')) << row << "\n" << offer.Dump();
+  }
+  EXPECT_EQ(session.player.Wins[3], 1);
 }
 
 TEST_F(BottleFishingTest, WithAllTwelveFoundABiteIsNeverABottle) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "island/booths/booth_flow.h"
 #include "island/games/games.h"
 #include "island/games/striker_rules.h"
 #include "tests/island/games/game_bench.h"
@@ -65,6 +66,26 @@ TEST_F(DriftwoodStrikerGame, ScoresTheBestOfThreeSwingsOnTheTower) {
   EXPECT_TRUE(second.Contains("88.  The puck sighs back down."));
   EXPECT_EQ(second.Fg(second.Find("88.  The puck").value().column, 21), 7);
   EXPECT_EQ(second.Text(4, 3, 24), "Swing 2 of 3   Best 40  ");
+}
+
+// The tower reaches rows 17 and 18 (the pad, its base) and the meter row 20: the offer never
+// cuts them in half; it comes on a screen of its own.
+TEST_F(DriftwoodStrikerGame, AWinningGameGoesToTheOfferOnAScreenOfItsOwn) {
+  ScriptSwings({40, 88, 72});
+  WhenAsked(Showing("DOUBLE OR NOTHING on your 88?"), "n");
+  WhenAsked(Showing("SCORE: 88"), " ");
+  FinishBoothGame(session, 1, PlayDriftwoodStriker(session));
+  EXPECT_EQ(terminal.ReactionsLeft(), 0u);
+  const std::size_t at = terminal.Output().find("DOUBLE OR NOTHING on your 88?");
+  ASSERT_NE(at, std::string::npos);
+  const VirtualScreen offer = ScreenAfter(at + 49);
+  EXPECT_EQ(offer.Find("DRIFTWOOD STRIKER")->row, 1);
+  EXPECT_EQ(offer.Text(4, 20, 63),
+            "From nowhere, a coin lands spinning on the sand.  The Barker's.");
+  for (int row = 3; row <= 19; ++row) {
+    EXPECT_EQ(offer.Text(1, row, 80), std::string(80, ' ')) << row << "\n" << offer.Dump();
+  }
+  EXPECT_EQ(offer.Text(1, 22, 80), std::string(80, ' '));
 }
 
 TEST_F(DriftwoodStrikerGame, ThePuckClimbsOneRowAFrameAndEachFrameSendsOnlyTwoCells) {
