@@ -86,10 +86,12 @@ TEST_F(RapidDartsGame, TheScoreLineCountsTheLastDartBeforeTheCoinAsks) {
   terminal.Key("     ");
   Press("nk");  // keep the score; the result
   PlayBooth(session, 2, RapidDarts);
-  const VirtualScreen s = ScreenAtKey(5);  // the coin's question, as the N arrives
-  EXPECT_TRUE(s.Contains(common::FormatText("DOUBLE OR NOTHING on your %d?", total)));
+  // The last dart's result: the score line already counts it.
+  const VirtualScreen s = ScreenAtPause(950, 4);
   EXPECT_EQ(s.Text(4, 3, 24), common::FormatText("Dart 5 of 5   Score %-4d", total));
   EXPECT_EQ(s.Fg(4, 3), 15);
+  // Then the coin asks for that same total.
+  EXPECT_TRUE(ScreenAtKey(5).Contains(common::FormatText("DOUBLE OR NOTHING on your %d?", total)));
 }
 
 TEST_F(RapidDartsGame, TheFirstBullseyeIsRow12AndTheCrowdCallsTheSweep) {

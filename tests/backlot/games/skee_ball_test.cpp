@@ -88,10 +88,9 @@ TEST_F(SkeeBallGame, NineBallsPlayedWholeWithTwoCornerCupsFindEggThree) {
 // Two corner cups on a winning night: the egg's screen takes its key, and only then does the
 // coin come, on a screen of its own; the egg's box is never under it.
 TEST_F(SkeeBallGame, AnEggAfterTheLastBallIsDoneBeforeTheOffer) {
-  std::string keys = Ball(24, 12) + Ball(25, 11);                     // 100, 100
-  keys += Ball(22, 12) + Ball(19, 12) + Ball(15, 12) + Ball(12, 12);  // 50, 40, 30, 20
-  keys += Ball(13, 3) + Ball(5, 12) + Ball(1, 1, true);               // 10, 10, gutter
-  terminal.Key(keys);
+  Ball(24, 12), Ball(25, 11);                              // 100, 100
+  Ball(22, 12), Ball(19, 12), Ball(15, 12), Ball(12, 12);  // 50, 40, 30, 20
+  Ball(13, 3), Ball(5, 12), Ball(1, 1, true);              // 10, 10, gutter
   // Well after the last ball: the egg screen, the offer, the result.
   terminal.KeyAfter(120'000, "e");
   terminal.KeyAfter(10'000, "n");
