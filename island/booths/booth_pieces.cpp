@@ -1,12 +1,12 @@
 #include "island/booths/booth_pieces.h"
 
-#include <cctype>
 #include <string>
 
 #include "common/screen_kit.h"
 #include "common/text.h"
 #include "island/files/player_file.h"
 #include "island/files/player_rules.h"
+#include "island/games/game_screen.h"
 #include "island/legacy/legacy_store.h"
 #include "island/screen/island_kit.h"
 #include "island/screen/status_bar.h"
@@ -55,6 +55,8 @@ void StepMeter(TMeter& meter) {
 int RunPowerMeter(TSession& s, int row, int baseDelayMs, bool allowQuit, bool& quit) {
   doorkit::Kit& kit = s.kit;
   quit = false;
+  // Keys typed before the meter shows (at the last swing's verdict) are not for it.
+  common::DrainKeys(kit);
   WriteAt(kit, 4, row, 7, "POWER [");
   WriteAt(kit, 37, row, 7, "]");
   TMeter meter;
@@ -66,15 +68,13 @@ int RunPowerMeter(TSession& s, int row, int baseDelayMs, bool allowQuit, bool& q
     kit.KitWrite(common::Repeat(250, 25 - blocks));
     WriteAt(kit, 36, row, 12, "!");
     ParkCursor(kit);
-    if (kit.KitKeyPressed()) {
-      const int key = std::toupper(kit.KitReadKey());
-      if (key == 'Q' && allowQuit) {
-        quit = true;
-        return 0;
-      }
-      if (key == ' ') return meter.Level;
+    TFrameWait frame(kit, baseDelayMs + s.player.Nerve);
+    const char key = frame.Key(allowQuit ? " Q" : " ");
+    if (key == 'Q') {
+      quit = true;
+      return 0;
     }
-    kit.KitDelay(baseDelayMs + s.player.Nerve);
+    if (key == ' ') return meter.Level;
   }
   return meter.Level;
 }

@@ -21,9 +21,10 @@ struct TMeter {
 };
 void StepMeter(TMeter& meter);
 
-// A power meter on the row: SPACE stops it, Q (when allowed) quits with 0 and sets quit;
-// each tick waits baseDelayMs plus NERVE; untouched, it stops after 600 ticks. Returns the
-// level it stopped at, 0..100.
+// A power meter on the row: SPACE stops it at the level on screen when it was pressed, Q (when
+// allowed) quits with 0 and sets quit; keys typed before the meter shows are dropped. Each
+// tick shows baseDelayMs plus NERVE; untouched, it stops after 600 ticks. Returns the level
+// it stopped at, 0..100.
 int RunPowerMeter(TSession& s, int row, int baseDelayMs, bool allowQuit, bool& quit);
 
 // Once an island day, with a chance of 4 x LUCK percent: true (and the day's save used).

@@ -97,14 +97,14 @@ std::optional<int> RunDrift(TSession& s) {
   WriteAt(kit, 37, 16, 7, "]");
   MarkerBar bar(kit, 16, 11, 0);
   bar.DrawBar();
+  common::DrainKeys(kit);  // a second tap that stopped the power meter is not for the drift
   TBouncer drift;
   for (int tick = 1;; ++tick) {
     bar.Show(drift.position);
     ParkCursor(kit);
-    const char key = WaitingKey(kit);
+    const char key = TFrameWait(kit, 22 + s.player.Nerve).Key(" Q");
     if (key == 'Q') return std::nullopt;
     if (key == ' ') break;
-    kit.KitDelay(22 + s.player.Nerve);
     if (tick > kDriftTickLimit) break;
     drift.Step();
   }
@@ -133,12 +133,12 @@ bool Pull(TSession& s, int pull) {
   const int luck = s.player.Luck;
   MarkerBar bar(kit, 18, 15, GreenWidth(luck));
   bar.DrawBar();
+  common::DrainKeys(kit);  // keys typed at the last pull's verdict are not for this one
   TBouncer marker;
   for (int tick = 1;; ++tick) {
     bar.Show(marker.position);
     ParkCursor(kit);
-    if (WaitingKey(kit) == ' ') break;
-    kit.KitDelay(ReelTickMs(pull, s.player.Nerve));
+    if (TFrameWait(kit, ReelTickMs(pull, s.player.Nerve)).Key(" ") == ' ') break;
     if (tick > kReelTickLimit) break;
     marker.Step();
   }
@@ -180,8 +180,9 @@ int LandFish(TSession& s, int zone, int value, int held) {
 
 int PlayBottleFishing(TSession& s) {
   doorkit::Kit& kit = s.kit;
-  DrawScene(s);
+  // Keys typed before the stand shows are dropped; any typed once its prompt shows count.
   common::DrainKeys(kit);
+  DrawScene(s);
   if (ReadOneOf(kit, " Q") == 'Q') return 0;
   BlankGameRow(kit, 14);
   bool quit = false;

@@ -1,11 +1,12 @@
 // The Crab Derby (booth 3): pick one of four crabs, cheer it on with SPACE, win by claws.
+#include "island/games/crab_derby.h"
+
 #include <string>
 
 #include "common/screen_kit.h"
 #include "common/text_format.h"
 #include "island/booths/booth_pieces.h"
 #include "island/eggs/eggs.h"
-#include "island/games/crab_derby.h"
 #include "island/games/crab_rules.h"
 #include "island/games/game_screen.h"
 #include "island/games/games.h"
@@ -105,12 +106,13 @@ int ShowResult(TSession& s, const TRace& race) {
 
 int PlayCrabDerby(TSession& s) {
   doorkit::Kit& kit = s.kit;
+  // Keys typed before the lanes show are dropped; one typed once the pick is asked counts.
+  common::DrainKeys(kit);
   DrawBoothHeader(s, "CRAB DERBY");
   DrawBoothLegacyLine(s, 3);
   WriteCentered(kit, 4, 7, "Pick your crab [1-4].  Then SPACE to CHEER - nerve-weighted surges.");
   WriteCentered(kit, 19, 7, "The island's own chaos.  [Q] quits before the gun.");
   DrawLanes(kit);
-  common::DrainKeys(kit);
   const char key = ReadOneOf(kit, "1234Q");
   if (key == 'Q') return 0;
   TRace race(key - '0');

@@ -25,4 +25,22 @@ char WaitingKey(doorkit::Kit& kit) {
   return kit.LastKeyExtended ? 0 : key;
 }
 
+TFrameWait::TFrameWait(doorkit::Kit& kit, int64_t ms)
+    : kit_(kit), end_(kit.GetClock().NowMs() + ms) {}
+
+char TFrameWait::Key(std::string_view keys) {
+  while (true) {
+    const int64_t left = end_ - kit_.GetClock().NowMs();
+    // A key that comes as the time runs out belongs to the next frame, drawn at that moment.
+    if (left <= 0) {
+      kit_.Flush();
+      return 0;
+    }
+    if (!kit_.WaitForKey(left)) return 0;
+    const char key = static_cast<char>(std::toupper(kit_.KitReadKey()));
+    if (kit_.LastKeyExtended || key == 0) continue;  // a scan code: PgDn is 81, "Q"
+    if (keys.find(key) != std::string_view::npos) return key;
+  }
+}
+
 }  // namespace island

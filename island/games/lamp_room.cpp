@@ -22,7 +22,8 @@ using common::WriteAt;
 using common::WriteCentered;
 
 constexpr uint8_t kShipGlyph = 30;
-constexpr uint8_t kBeamDotGlyph = 249;
+constexpr uint8_t kRayGlyph = 249;   // a dim ray the beam has left
+constexpr uint8_t kBeamGlyph = 254;  // the beam, bright
 
 struct TShip {
   bool active = false;
@@ -40,11 +41,18 @@ void ShowMessage(doorkit::Kit& kit, int colour, std::string text) {
   WriteAt(kit, 4, 20, colour, text);
 }
 
+// The beam itself is a row of bright squares, so that it stands out from the dim dots of the
+// rays it has left even where colours are hard to tell apart.
 void DrawBeam(doorkit::Kit& kit, int direction, bool bright) {
   for (int k = 1; k <= kBeamDots; ++k) {
     const TCell dot = BeamDot(direction, k);
-    WriteAt(kit, dot.column, dot.row, bright ? 14 : 8, Glyph(kBeamDotGlyph));
+    WriteAt(kit, dot.column, dot.row, bright ? 14 : 8, Glyph(bright ? kBeamGlyph : kRayGlyph));
   }
+}
+
+// Row 3: the ships come so far and those saved, told again whenever either changes.
+void ShowCount(doorkit::Kit& kit, int come, int saved) {
+  WriteAt(kit, 4, 3, 15, FormatText("Ships %d of 8   Saved %d", come, saved));
 }
 
 void DrawShip(doorkit::Kit& kit, int direction, int colour, std::string_view glyph) {
@@ -69,23 +77,26 @@ int PlayLampRoom(TSession& s) {
   int saved = 0;
   int come = 0;
   TShip ship;
+  common::DrainKeys(kit);  // keys typed before the storm shows are not presses
   for (int tick = 0; tick < kLampTickLimit; ++tick) {
     if (!ship.active && come < kShips && s.random.Between(0, 3) == 0) {
       ship = {true, s.random.Between(0, 7), ShipTimer(s.player.Nerve)};
       ++come;
       DrawShip(kit, ship.direction, 11, Glyph(kShipGlyph));
-      WriteAt(kit, 4, 3, 15, FormatText("Ships %d of 8   Saved %d", come, saved));
+      ShowCount(kit, come, saved);
     }
     DrawBeam(kit, beam, false);
     beam = TurnBeam(beam, turn);
     DrawBeam(kit, beam, true);
+    ParkCursor(kit);
 
+    // A press counts for the beam on screen when it came; one press a tick.
+    TFrameWait frame(kit, 230 + s.player.Nerve);
     bool pressed = false;
-    while (const char key = WaitingKey(kit)) {
+    while (const char key = frame.Key(" Q")) {
       if (key == 'Q') return 15 * saved;
-      if (key == ' ') pressed = true;
-    }
-    if (pressed && ship.active) {
+      if (pressed || !ship.active) continue;
+      pressed = true;
       if (beam == ship.direction || LuckyPress(s.random.Between(0, 99), s.player.Luck)) {
         ++saved;
         PlayTune(s, TuneHit);
@@ -94,9 +105,11 @@ int PlayLampRoom(TSession& s) {
                     FormatText("The %s ship sees the light.  She turns.        ",
                                NameOf(ship.direction).c_str()));
         ship.active = false;
+        ShowCount(kit, come, saved);
       } else {
         ShowMessage(kit, 8, "Not there.  Keep turning.                      ");
       }
+      ParkCursor(kit);
     }
     if (ship.active && --ship.timer <= 0) {
       PlayTune(s, TuneMiss);
@@ -107,9 +120,12 @@ int PlayLampRoom(TSession& s) {
       ship.active = false;
     }
     if (s.random.Between(0, 8) == 0) turn = -turn;
-    ParkCursor(kit);
-    kit.KitDelay(230 + s.player.Nerve);
-    if (come == kShips && !ship.active) break;
+    if (come == kShips && !ship.active) {
+      // The last ship's fate stays a frame before the storm's end is told.
+      ParkCursor(kit);
+      kit.KitDelay(230 + s.player.Nerve);
+      break;
+    }
   }
 
   const int score = LampScore(saved);

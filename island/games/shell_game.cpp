@@ -1,11 +1,12 @@
 // The Shell Game (booth 2): five rounds of one pearl under three shells, swapped ever faster.
+#include "island/games/shell_game.h"
+
 #include "common/screen_kit.h"
 #include "common/text_format.h"
 #include "island/booths/booth_pieces.h"
 #include "island/eggs/eggs.h"
 #include "island/games/game_screen.h"
 #include "island/games/games.h"
-#include "island/games/shell_game.h"
 #include "island/games/shell_rules.h"
 #include "island/screen/island_kit.h"
 #include "island/screen/tunes.h"
@@ -98,8 +99,10 @@ int PlayShellGame(TSession& s) {
     }
     ClearRows(kit, 14, 16);
     MaybeGlint(s, pearl);
-    WriteCentered(kit, 14, 14, "Which shell?  [1] [2] [3]");
+    // Keys typed during the swaps are dropped before the question shows, so that none typed
+    // once it shows is lost.
     common::DrainKeys(kit);
+    WriteCentered(kit, 14, 14, "Which shell?  [1] [2] [3]");
     const char key = ReadOneOf(kit, "123Q");
     if (key == 'Q') return ShellScore(right);
     const int called = key - '0';

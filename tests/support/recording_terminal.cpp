@@ -4,8 +4,9 @@ namespace testsupport {
 
 doorkit::ReadResult RecordingTerminal::Read(int64_t timeoutMs) {
   const std::size_t written = Output().size();
-  if (timeoutMs > 0) waits.push_back({false, timeoutMs, clock_.NowMs(), written});
+  const int64_t start = clock_.NowMs();
   const doorkit::ReadResult r = ScriptedTerminal::Read(timeoutMs);
+  if (timeoutMs > 0) waits.push_back({false, timeoutMs, start, written, clock_.NowMs()});
   if (r.status == doorkit::ReadStatus::Byte) keys.push_back(written);
   return r;
 }

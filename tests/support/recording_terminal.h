@@ -15,6 +15,7 @@ struct TWait {
   int64_t Ms;              // length asked for
   int64_t AtMs;            // virtual time it began
   std::size_t OutputSize;  // bytes written before it
+  int64_t EndMs;           // virtual time it ended (a key wait may end early, on a key)
 };
 
 // Notes how much had been written at each key wait, each key byte and each flush (the kit
@@ -24,7 +25,9 @@ class RecordingTerminal : public ScriptedTerminal {
   explicit RecordingTerminal(VirtualClock& clock) : ScriptedTerminal(clock), clock_(clock) {}
   doorkit::ReadResult Read(int64_t timeoutMs) override;
   void Flush() override;
-  void NotePause(int64_t ms) { waits.push_back({true, ms, clock_.NowMs(), Output().size()}); }
+  void NotePause(int64_t ms) {
+    waits.push_back({true, ms, clock_.NowMs(), Output().size(), clock_.NowMs() + ms});
+  }
 
   std::vector<TWait> waits;          // pauses and key waits, in order
   std::vector<std::size_t> keys;     // output size when each key byte arrived

@@ -51,19 +51,19 @@ TEST_F(BoothPieces, SpaceStopsTheMeterWhereItIs) {
   terminal.KeyAt(clock.NowMs() + 10 * 30 + 5, " ");
   bool quit = false;
   const int level = RunPowerMeter(session, 12, 30, true, quit);
-  EXPECT_EQ(level, 48) << "read on the twelfth tick";
+  EXPECT_EQ(level, 44) << "the eleventh tick was on the screen";
   const auto s = Screen();
-  EXPECT_EQ(s.Cp437At(22, 12), 219);
-  EXPECT_EQ(s.Fg(22, 12), 14);
-  EXPECT_EQ(s.Cp437At(23, 12), 250);
+  EXPECT_EQ(s.Cp437At(21, 12), 219);
+  EXPECT_EQ(s.Fg(21, 12), 14);
+  EXPECT_EQ(s.Cp437At(22, 12), 250);
 }
 
 TEST_F(BoothPieces, QQuitsOnlyWhereAllowed) {
-  terminal.Key("q");
+  terminal.KeyAfter(10, "q");
   bool quit = false;
   EXPECT_EQ(RunPowerMeter(session, 12, 30, true, quit), 0);
   EXPECT_TRUE(quit);
-  terminal.Key("q");
+  terminal.KeyAfter(10, "q");
   terminal.KeyAfter(100, " ");
   EXPECT_GT(RunPowerMeter(session, 12, 30, false, quit), 0);
   EXPECT_FALSE(quit);

@@ -84,7 +84,7 @@ class SeasonEndOverTheSocket : public ::testing::Test {
   // From the welcome to the accounting's offer.
   void WinTheGauntlet(char offer) {
     When({"THE GAUNTLET: one strike", "- press any key -"}, " ");
-    When({"THE GAUNTLET - ONE STRIKE"}, " ");
+    When({"THE GAUNTLET - ONE STRIKE", "POWER ["}, " ");  // a swing once the meter shows
     When({"Which shell?  [1] [2] [3]"}, "1");
     When({"Pick [1-4]"}, "1");
     // Cheering all the way (the race is shorter for it), until a crab is home.

@@ -12,7 +12,7 @@ doorkit::ReadResult ReactiveTerminal::Read(int64_t timeoutMs) {
     seen_.Feed(std::string_view(Output()).substr(fed_));
     fed_ = Output().size();
     if (reactions_.front().test(seen_)) {
-      Key(reactions_.front().reply);
+      KeyAfter(reactions_.front().delayMs, reactions_.front().reply);
       reactions_.pop_front();
       firedAt_ = Output().size();
     }
@@ -28,6 +28,23 @@ std::vector<testsupport::TWait> ReactiveTerminal::Pauses() const {
   return pauses;
 }
 
+std::vector<testsupport::TWait> ReactiveTerminal::Frames() const {
+  std::vector<testsupport::TWait> frames;
+  bool joinable = false;
+  for (const testsupport::TWait& w : waits) {
+    if (!w.Pause && joinable && frames.back().OutputSize == w.OutputSize &&
+        frames.back().EndMs == w.AtMs) {
+      frames.back().EndMs = w.EndMs;
+      frames.back().Ms = w.EndMs - frames.back().AtMs;
+      continue;
+    }
+    frames.push_back(w);
+    if (!w.Pause) frames.back().Ms = w.EndMs - w.AtMs;
+    joinable = !w.Pause;
+  }
+  return frames;
+}
+
 GameBench::GameBench() {
   clock.terminal = &terminal;
   terminal.HangUpWhenDone(false);
@@ -40,7 +57,7 @@ VirtualScreen GameBench::ScreenAfter(std::size_t outputSize) const {
 }
 
 VirtualScreen GameBench::ScreenAtPause(int64_t ms, std::size_t nth) const {
-  for (const testsupport::TWait& p : terminal.Pauses()) {
+  for (const testsupport::TWait& p : terminal.Frames()) {
     if (p.Ms == ms && nth-- == 0) return ScreenAfter(p.OutputSize);
   }
   ADD_FAILURE() << "no such pause of " << ms << " ms";
@@ -49,13 +66,13 @@ VirtualScreen GameBench::ScreenAtPause(int64_t ms, std::size_t nth) const {
 
 std::size_t GameBench::PauseCount(int64_t ms) const {
   std::size_t n = 0;
-  for (const testsupport::TWait& p : terminal.Pauses()) n += p.Ms == ms;
+  for (const testsupport::TWait& p : terminal.Frames()) n += p.Ms == ms;
   return n;
 }
 
 std::vector<std::size_t> GameBench::FrameBytes(int64_t ms) const {
   std::vector<std::size_t> frames;
-  const std::vector<testsupport::TWait> pauses = terminal.Pauses();
+  const std::vector<testsupport::TWait> pauses = terminal.Frames();
   for (std::size_t i = 1; i < pauses.size(); ++i) {
     if (pauses[i].Ms == ms && pauses[i - 1].Ms == ms) {
       frames.push_back(pauses[i].OutputSize - pauses[i - 1].OutputSize);

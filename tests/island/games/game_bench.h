@@ -37,19 +37,29 @@ class ReactiveTerminal : public testsupport::RecordingTerminal {
   // for a key, so that a DrainKeys before a prompt does not swallow them; otherwise at polls
   // too, as animation frames look for a waiting key.
   void When(ScreenTest test, std::string reply, bool whenAsked = false) {
-    reactions_.push_back({std::move(test), std::move(reply), whenAsked});
+    reactions_.push_back({std::move(test), std::move(reply), whenAsked, 0});
+  }
+  // The keys arrive delayMs after the screen first passes the test: a key typed while that
+  // frame is on the screen, partway through its pause.
+  void WhenAfter(ScreenTest test, int64_t delayMs, std::string reply) {
+    reactions_.push_back({std::move(test), std::move(reply), false, delayMs});
   }
   std::size_t ReactionsLeft() const { return reactions_.size(); }
   void ForgetReactions() { reactions_.clear(); }
   doorkit::ReadResult Read(int64_t timeoutMs) override;
   // The pauses alone, in order.
   std::vector<testsupport::TWait> Pauses() const;
+  // The timed waits a caller sees, in order: each pause, and each frame an animation waits for
+  // keys (the key waits in a row with nothing drawn between them, as one wait of the time they
+  // took together).
+  std::vector<testsupport::TWait> Frames() const;
 
  private:
   struct TReaction {
     ScreenTest test;
     std::string reply;
     bool whenAsked;
+    int64_t delayMs;
   };
   VirtualScreen seen_;
   std::size_t fed_ = 0;
@@ -67,6 +77,9 @@ class GameBench : public ::testing::Test {
   void WhenAsked(ScreenTest test, std::string keys) {
     terminal.When(std::move(test), std::move(keys), true);
   }
+  void WhenAfter(ScreenTest test, int64_t delayMs, std::string keys) {
+    terminal.WhenAfter(std::move(test), delayMs, std::move(keys));
+  }
   void Press(std::string_view keys) { terminal.Key(keys); }
 
   // Everything drawn so far, flushed first as the caller would see it at the next wait.
@@ -75,12 +88,13 @@ class GameBench : public ::testing::Test {
     return testsupport::ScreenOf(terminal);
   }
   VirtualScreen ScreenAfter(std::size_t outputSize) const;
-  // The screen when the game began its nth pause of ms milliseconds (0 = the first).
+  // The screen when the game began its nth pause or animation frame of ms milliseconds (0 =
+  // the first); see ReactiveTerminal::Frames.
   VirtualScreen ScreenAtPause(int64_t ms, std::size_t nth = 0) const;
   std::size_t PauseCount(int64_t ms) const;
-  // The bytes sent in each frame of an animation paced by pauses of ms: from the end of one
-  // such pause to the start of the next one in a row (a different pause between breaks the
-  // run).
+  // The bytes sent in each frame of an animation paced by pauses or frames of ms: from the end
+  // of one such wait to the start of the next one in a row (a different wait between breaks
+  // the run).
   std::vector<std::size_t> FrameBytes(int64_t ms) const;
   // The most any of those frames sent (0 when there were none).
   std::size_t MaxFrameBytes(int64_t ms) const;

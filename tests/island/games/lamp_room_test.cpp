@@ -74,6 +74,31 @@ ScreenTest ShipInBeam(int ship, bool on) {
   };
 }
 
+// The first tick that shows the first ship in the beam, as the game plays it from a generator
+// seeded alike with no press before it: whether there is one before the ship is lost, and
+// whether the beam turns back right after it.
+struct TFirstChance {
+  bool found = false;
+  bool turnsBack = false;
+};
+TFirstChance FirstChance(uint64_t seed, int nerve) {
+  common::Random twin(seed);
+  int beam = 0, turn = 1, direction = 0, timer = 0;
+  bool active = false;
+  for (int tick = 0; tick < kLampTickLimit; ++tick) {
+    if (!active && twin.Between(0, 3) == 0) {
+      active = true;
+      direction = twin.Between(0, 7);
+      timer = ShipTimer(nerve);
+    }
+    beam = TurnBeam(beam, turn);
+    if (active && beam == direction) return {true, twin.Between(0, 8) == 0};
+    if (active && --timer <= 0) return {};
+    if (twin.Between(0, 8) == 0) turn = -turn;
+  }
+  return {};
+}
+
 class LampRoomTest : public GameBench {
  protected:
   uint64_t SeedWhere(int nerve, int luck, const TPolicy& press,
@@ -148,7 +173,7 @@ TEST_F(LampRoomTest, TheStormTheLampTheBeamAndASavedShip) {
   for (int d = 0; d < 8; ++d) {
     for (int k = 1; k <= kBeamDots; ++k) {
       const TCell dot = BeamDot(d, k);
-      if (end.Cp437At(dot.column, dot.row) == 249 && end.Fg(dot.column, dot.row) == 14) {
+      if (end.Cp437At(dot.column, dot.row) == 254 && end.Fg(dot.column, dot.row) == 14) {
         bright.insert({dot.column, dot.row});
       }
     }
@@ -216,6 +241,65 @@ TEST_F(LampRoomTest, AShortMessageReplacesALongOneWhole) {
   EXPECT_EQ(PlayLampRoom(session), 0);
   EXPECT_EQ(Sent("goes onto the rocks."), 1);
   EXPECT_EQ(Screen().Row(20), "   Not there.  Keep turning." + std::string(52, ' '));
+}
+
+// A press typed partway through the frame that shows the beam on the ship saves her, though
+// the beam has moved on by the next frame: mid-turn, and where the beam turns back.
+TEST_F(LampRoomTest, APressCountsForTheBeamOnScreenWhenItCame) {
+  for (const bool turnsBack : {false, true}) {
+    SCOPED_TRACE(turnsBack ? "the beam turns back after that frame" : "the beam turns on");
+    uint64_t seed = 1;
+    while (true) {
+      const TFirstChance chance = FirstChance(seed, 0);
+      if (chance.found && chance.turnsBack == turnsBack) break;
+      ++seed;
+    }
+    terminal.ForgetReactions();
+    Seed(seed);
+    WhenAfter(ShipInBeam(1, true), 200, " ");
+    When(Showing("sees the light"), "q");
+    EXPECT_EQ(PlayLampRoom(session), 15);
+    EXPECT_EQ(Sent("Not there."), 0);
+  }
+}
+
+// The count on row 3 tells a save at once, and the beam is squares against the rays' dots.
+TEST_F(LampRoomTest, TheCountTellsASaveAtOnceAndTheBeamStandsOut) {
+  const TPolicy first = [](int ship, bool on, int) { return on && ship == 1; };
+  Seed(SeedWhere(0, 0, first, [](const TStorm& s) { return s.saved >= 1; }));
+  When(ShipInBeam(1, true), " ");
+  When(Showing("sees the light"), "q");
+  EXPECT_EQ(PlayLampRoom(session), 15);
+  const VirtualScreen end = Screen();
+  const std::string count = "Ships 1 of 8   Saved 1";
+  for (int i = 0; i < static_cast<int>(count.size()); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(end.Cp437At(4 + i, 3), static_cast<unsigned char>(count[static_cast<size_t>(i)]));
+    EXPECT_EQ(end.Fg(4 + i, 3), 15);
+  }
+  // Which beam is bright: the direction whose far end is a square.
+  int lit = -1;
+  for (int d = 0; d < 8; ++d) {
+    const TCell far = BeamDot(d, kBeamDots);
+    if (end.Cp437At(far.column, far.row) == 254) lit = d;
+  }
+  ASSERT_GE(lit, 0);
+  for (int d = 0; d < 8; ++d) {
+    for (int k = 1; k <= kBeamDots; ++k) {
+      const TCell dot = BeamDot(d, k);
+      bool onBeam = false;
+      for (int j = 1; j <= kBeamDots; ++j) onBeam = onBeam || BeamDot(lit, j) == dot;
+      SCOPED_TRACE(std::to_string(d) + "/" + std::to_string(k));
+      const int glyph = end.Cp437At(dot.column, dot.row);
+      if (onBeam) {
+        EXPECT_EQ(glyph, 254);
+        EXPECT_EQ(end.Fg(dot.column, dot.row), 14);
+      } else if (glyph != ' ') {  // a ray the beam has left: a dim dot
+        EXPECT_EQ(glyph, 249);
+        EXPECT_EQ(end.Fg(dot.column, dot.row), 8);
+      }
+    }
+  }
 }
 
 }  // namespace
