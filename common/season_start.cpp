@@ -59,7 +59,10 @@ std::optional<std::string> CallerNameOrRefuse(doorkit::Kit& kit) {
 int RunSeasonVisit(doorkit::Kit& kit, const std::vector<std::string>& args,
                    const TSeasonStart& start, const std::function<void()>& visit) {
   kit.ProgramName = start.ProgramName;
-  kit.Hooks.LocalLogin = [&kit, &start] { LocalLogin(kit, start.LoginTitle, start.LoginPrompt); };
+  kit.Hooks.LocalLogin = [&kit, &start] {
+    if (start.NoLocalLogin && start.NoLocalLogin()) return;
+    LocalLogin(kit, start.LoginTitle, start.LoginPrompt);
+  };
   kit.Hooks.Option = start.Option;
   try {
     kit.KitStartup(args);

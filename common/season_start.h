@@ -29,6 +29,9 @@ struct TSeasonStart {
   std::vector<std::string> FileErrorLines;  // red, then grey: a data file failed
   std::function<void(char letter, const std::string& argument)> Option;
   bool* TourMode = nullptr;  // cleared after start-up unless the session is local
+  // When this says so (asked after the options are read), the local login asks no name: the
+  // start is a sysop's command, not a visit.
+  std::function<bool()> NoLocalLogin;
 };
 
 // The local login: a blank line, the title, the prompt, a name of at most 25 letters, digits

@@ -43,6 +43,8 @@ common::TSeasonStart IslandStart(TSession& s) {
     IslandOptionHook(s, letter, argument);
   };
   start.TourMode = &s.TourMode;
+  // A calendar push at the console is the sysop's command: it asks no name.
+  start.NoLocalLogin = [&s] { return s.PushRequested && !s.TourMode; };
   return start;
 }
 
@@ -71,7 +73,8 @@ bool ApplyCalendarPush(TSession& s) {
   kit.KitWriteLn(line);
   kit.KitTextAttr(7);
   if (s.TourMode) return false;
-  kit.KitWriteLn("Log in through the BBS to play it.  -P0 puts it back.");
+  kit.KitWriteLn(s.PushDays > 0 ? "Log in through the BBS to play it.  -P0 puts it back."
+                                : "Log in through the BBS to play it.");
   kit.KitDelay(kPushPauseMs);
   return true;
 }

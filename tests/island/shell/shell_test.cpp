@@ -21,10 +21,11 @@ using testsupport::VirtualScreen;
 class ShellTest : public IslandTest {
  protected:
   void WriteDoor32(int emulation, int commType = 2, const std::string& name = "Pat") {
-    std::ofstream(dir / "DOOR32.SYS", std::ios::binary) << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
-                                      << name << "\r\n"
-                                      << name << "\r\n100\r\n60\r\n"
-                                      << emulation << "\r\n1\r\n";
+    std::ofstream(dir / "DOOR32.SYS", std::ios::binary)
+        << commType << "\r\n7\r\n38400\r\nBBS\r\n1\r\n"
+        << name << "\r\n"
+        << name << "\r\n100\r\n60\r\n"
+        << emulation << "\r\n1\r\n";
   }
   std::string DropArg() const { return "-D" + (dir / "DOOR32.SYS").string(); }
   int Run(std::vector<std::string> args) {
@@ -113,6 +114,18 @@ TEST_F(ShellTest, ALocalTourWritesNothing) {
   EXPECT_FALSE(FileExists("legacy.txt"));
   EXPECT_FALSE(FileExists("jamb3.lck"));
   EXPECT_TRUE(ScreenAtPause(3500).Contains("JAMBOREE will hold your place, The Sysop (tour)."));
+}
+
+// A calendar push at the console is the sysop's command: no name is asked for it.
+TEST_F(ShellTest, ALocalPushAsksNoName) {
+  terminal.SetRemote(false);
+  EXPECT_EQ(Run({"-L", "-P3"}), 0);
+  const VirtualScreen screen = Screen();
+  EXPECT_FALSE(screen.Contains("Who's there?")) << screen.Dump();
+  EXPECT_TRUE(screen.Contains("Calendar push: +3 day(s).  The island thinks it is 2026-09-07."))
+      << screen.Dump();
+  EXPECT_EQ(testfiles::ReadFile(dir / "jamb3.psh"), "3\r\n");
+  EXPECT_FALSE(FileExists("jmb3play.dat"));
 }
 
 TEST_F(ShellTest, AFileErrorEndsTheVisitWithAMessageAndStatusOne) {
