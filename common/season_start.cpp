@@ -51,6 +51,8 @@ void LocalLogin(doorkit::Kit& kit, std::string_view title, std::string_view prom
 std::optional<std::string> CallerNameOrRefuse(doorkit::Kit& kit) {
   std::string name = Trim(kit.DropInfo.UserName);
   if (!name.empty()) return name;
+  // Typically a start line without -D: the sysop reads why in the log.
+  kit.Log("refused: no caller's name (start the door with -D and the node's drop file)");
   kit.KitWriteLn("");
   kit.KitWriteLn(kNoNameLine);
   return std::nullopt;

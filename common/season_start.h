@@ -38,7 +38,8 @@ struct TSeasonStart {
 // and blanks; it becomes the handle and every derived name ("Sysop" when left empty).
 void LocalLogin(doorkit::Kit& kit, std::string_view title, std::string_view prompt);
 
-// UserName without surrounding blanks; when that is empty, says kNoNameLine and gives nothing.
+// UserName without surrounding blanks; when that is empty, says kNoNameLine, logs why and
+// gives nothing.
 std::optional<std::string> CallerNameOrRefuse(doorkit::Kit& kit);
 
 // Starts the kit with the season's hooks and runs visit; ends the kit and returns the exit

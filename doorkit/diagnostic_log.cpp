@@ -34,12 +34,10 @@ std::string DiagnosticLine(const LocalDateTime& when, int32_t node, std::string_
   std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d node %d caller ", when.year,
                 when.month, when.day, when.hour, when.minute, when.second, node);
   std::string line = stamp;
-  if (caller.empty()) {
-    line += "-";
-  } else {
-    AppendPrintable(line, caller.substr(0, 64));
-    DropTrailingBlank(line);
-  }
+  std::string name;
+  AppendPrintable(name, caller.substr(0, 64));
+  DropTrailingBlank(name);
+  line += name.empty() ? std::string("-") : name;
   line += ": ";
   AppendPrintable(line, event.substr(0, kMaxLogLineBytes));
   DropTrailingBlank(line);

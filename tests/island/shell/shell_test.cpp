@@ -58,6 +58,8 @@ TEST_F(ShellTest, ANamelessCallerIsTurnedAwayWithoutTouchingAFile) {
   EXPECT_TRUE(Screen().Contains("Could not determine who you are. Check the drop file."));
   EXPECT_FALSE(FileExists("jmb3play.dat"));
   EXPECT_FALSE(FileExists("jamb3.lck"));
+  EXPECT_NE(testfiles::ReadFile(dir / "island.log").find("caller -: refused: no caller's name"),
+            std::string::npos);
 }
 
 TEST_F(ShellTest, AFirstVisitCreatesTheRecordAndLeavesWithTheGoodbye) {
