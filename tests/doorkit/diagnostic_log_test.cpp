@@ -106,9 +106,10 @@ TEST_F(StartupFailureLog, ABadCommandLineToo) {
 TEST_F(StartupFailureLog, LaterEventsGoToStandardErrorAsWell) {
   terminal_.HangUpWhenDone(false);
   Start({"-N2", "-S5"});
+  clock_.SetLocalNow(kWhen);
   const CapturedStandardError standardError;
   kit_.Log("carrier lost");
-  EXPECT_EQ(standardError.Text(), "midway: 2026-09-04 12:00:00 node 2 caller -: carrier lost\n")
+  EXPECT_EQ(standardError.Text(), "midway: 2026-12-15 09:40:12 node 2 caller -: carrier lost\n")
       << standardError.Text();
 }
 

@@ -108,7 +108,7 @@ TEST_F(TranscriptTest, UnchangedOrEmptyAnswersLeaveTheSeasonUnmodified) {
 
 TEST_F(TranscriptTest, BadTicketAnswersUnknownChoicesAndDiscardingAtQuit) {
   dir_.Write("jamb3.cfg", "TICKETS=10\n");
-  const TRun run = Run("Z\n3\nT\n0\nT\nabc\nT\n-4\nK\nT\n50\nX\nQ\nno\n");
+  const TRun run = Run("Z\n3\nT\n0\nT\nabc\nT\n-4\nK\nT\n50\nT\n12\nX\nQ\nno\n");
   const auto rows = [](const std::string& marks, const std::string& tickets) {
     return "  [1] Season One  (not present, will be created if edited)\n"
            "      jamb.cfg:  BBSNAME=(default)   TICKETS=8   MUSIC=On\n" +
@@ -119,11 +119,11 @@ TEST_F(TranscriptTest, BadTicketAnswersUnknownChoicesAndDiscardingAtQuit) {
   const std::string notNumber = kTicketsPrompt + "10]: " + "  Not a number, unchanged.\n";
   EXPECT_EQ(run.Output,
             Main(rows("", "10")) + "  ?\n" + Main(rows("", "10")) + menu + notNumber + menu +
-                notNumber + menu + notNumber + menu + "  ?\n" + menu + kTicketsPrompt + "10]: " +
-                "  Warning: outside 3..30, the game will clamp it at run time.\n"
-                "  TICKETS=50\n" +
-                SeasonMenu("Season Three: The Island  (jamb3.cfg) *", "50", "On") +
-                Main(rows(" *", "50"), true) +
+                notNumber + menu + notNumber + menu + "  ?\n" + menu + kTicketsPrompt +
+                "10]: " + "  Outside 3..30, unchanged.\n" + menu + kTicketsPrompt +
+                "10]: " + "  TICKETS=12\n" +
+                SeasonMenu("Season Three: The Island  (jamb3.cfg) *", "12", "On") +
+                Main(rows(" *", "12"), true) +
                 "\nYou have unsaved changes.  Save before quitting? (y/N) Changes discarded.\n");
   EXPECT_EQ(dir_.Read("jamb3.cfg"), "TICKETS=10\n");
   EXPECT_EQ(dir_.Names(), std::vector<std::string>{"jamb3.cfg"});
@@ -194,7 +194,7 @@ TEST_F(TranscriptTest, BbsNameOnAFreshDirectoryCreatesEverySeason) {
 TEST_F(TranscriptTest, BbsNameLinesFitEightyColumns) {
   dir_.Write("jamb.cfg", "");
   const std::string name = "The " + std::string(90, 'W') + " End";
-  const TRun run = Run("B\n" + name + "\n");
+  const TRun run = Run("B\n" + name + "\nS\n");
   // The lines after the question (and the sysop's answer) up to the menu drawn after them, as
   // an 80-column terminal shows them.
   const size_t from = run.Output.find("  Season One: BBSNAME=");
