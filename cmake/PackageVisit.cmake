@@ -30,6 +30,13 @@ foreach(file midway backlot island jambcfg sysop-guide.md LICENSE
   endif()
 endforeach()
 
+# The terms a sysop may run the doors under.
+file(READ ${root}/LICENSE licence)
+if(NOT licence MATCHES "^MIT License" OR
+   NOT licence MATCHES "Copyright \\(c\\) 2026 the Jamboree authors")
+  message(FATAL_ERROR "the package's LICENSE is not the MIT licence of the Jamboree authors")
+endif()
+
 set(ENV{JAMB_MIDWAY} ${root}/midway)
 execute_process(COMMAND ${E2E_TESTS} --gtest_filter=${FILTER} RESULT_VARIABLE failed)
 if(failed)

@@ -51,6 +51,8 @@ void LocalLogin(doorkit::Kit& kit, std::string_view title, std::string_view prom
 std::optional<std::string> CallerNameOrRefuse(doorkit::Kit& kit) {
   std::string name = Trim(kit.DropInfo.UserName);
   if (!name.empty()) return name;
+  // Typically a start line without -D: the sysop reads why in the log.
+  kit.Log("refused: no caller's name (start the door with -D and the node's drop file)");
   kit.KitWriteLn("");
   kit.KitWriteLn(kNoNameLine);
   return std::nullopt;
@@ -59,7 +61,10 @@ std::optional<std::string> CallerNameOrRefuse(doorkit::Kit& kit) {
 int RunSeasonVisit(doorkit::Kit& kit, const std::vector<std::string>& args,
                    const TSeasonStart& start, const std::function<void()>& visit) {
   kit.ProgramName = start.ProgramName;
-  kit.Hooks.LocalLogin = [&kit, &start] { LocalLogin(kit, start.LoginTitle, start.LoginPrompt); };
+  kit.Hooks.LocalLogin = [&kit, &start] {
+    if (start.NoLocalLogin && start.NoLocalLogin()) return;
+    LocalLogin(kit, start.LoginTitle, start.LoginPrompt);
+  };
   kit.Hooks.Option = start.Option;
   try {
     kit.KitStartup(args);

@@ -29,13 +29,17 @@ struct TSeasonStart {
   std::vector<std::string> FileErrorLines;  // red, then grey: a data file failed
   std::function<void(char letter, const std::string& argument)> Option;
   bool* TourMode = nullptr;  // cleared after start-up unless the session is local
+  // When this says so (asked after the options are read), the local login asks no name: the
+  // start is a sysop's command, not a visit.
+  std::function<bool()> NoLocalLogin;
 };
 
 // The local login: a blank line, the title, the prompt, a name of at most 25 letters, digits
 // and blanks; it becomes the handle and every derived name ("Sysop" when left empty).
 void LocalLogin(doorkit::Kit& kit, std::string_view title, std::string_view prompt);
 
-// UserName without surrounding blanks; when that is empty, says kNoNameLine and gives nothing.
+// UserName without surrounding blanks; when that is empty, says kNoNameLine, logs why and
+// gives nothing.
 std::optional<std::string> CallerNameOrRefuse(doorkit::Kit& kit);
 
 // Starts the kit with the season's hooks and runs visit; ends the kit and returns the exit

@@ -14,8 +14,8 @@ namespace doorkit {
 inline constexpr std::uintmax_t kMaxLogBytes = 256 * 1024;
 inline constexpr size_t kMaxLogLineBytes = 400;
 
-// "2026-12-15 09:40:12 node 1 caller Pat: event", control bytes taken out, cut to
-// kMaxLogLineBytes, without the line end.
+// "2026-12-15 09:40:12 node 1 caller Pat: event", one clean line: control bytes and runs of
+// blanks become one blank, none at the ends; cut to kMaxLogLineBytes, without the line end.
 std::string DiagnosticLine(const LocalDateTime& when, int32_t node, std::string_view caller,
                            std::string_view event);
 

@@ -52,15 +52,18 @@ void Kit::Attach(std::unique_ptr<Connection> connection) {
   shadowing_ = false;
 }
 
-void Kit::Log(std::string_view event) {
+void Kit::Log(std::string_view event) { LogLine(event, !stdioMode_); }
+
+void Kit::LogLine(std::string_view event, bool toStandardError) {
   const std::string line =
       DiagnosticLine(clock_.LocalNow(), DropInfo.NodeNumber, DropInfo.UserName, event);
   if (!LogPath.empty()) AppendDiagnostic(LogPath, line);
-  if (!stdioMode_) std::cerr << ProgramFile << ": " << line << '\n';
+  if (toStandardError) std::cerr << ProgramFile << ": " << line << '\n';
 }
 
 void Kit::StartupFailure(const std::string& message) {
-  Log("start-up failed:" + message);
+  // The message reaches standard output below; the log file gets the line.
+  LogLine("start-up failed: " + message, false);
   factory_.Console(message + "\r\n");
   clock_.SleepMs(kExitPauseMs);
   throw SessionEnd(1, "start-up failed");
@@ -73,7 +76,7 @@ void Kit::KitStartup(const std::vector<std::string>& args) {
     std::string text;
     for (const auto& e : line.Errors) {
       text += e + "\r\n";
-      Log("command line: " + e.substr(2));
+      LogLine("command line: " + e, false);
     }
     factory_.Console(text);
     factory_.Console(UsageText(ProgramFile));

@@ -31,7 +31,7 @@ class ConnectionFactory {
 };
 
 struct KitHooks {
-  std::function<void()> LocalLogin;                          // local mode, in KitStartup
+  std::function<void()> LocalLogin;                             // local mode, in KitStartup
   std::function<void(char letter, const std::string&)> Option;  // letters the kit leaves alone
   std::function<void()> CarrierLost;
   std::function<void()> IdleLimit;
@@ -57,7 +57,9 @@ class Kit {
   bool LastKeyExtended = false;
   KitHooks Hooks;
   // The sysop's diagnostics log (set by the game; empty: none). Events go there, and to
-  // standard error as well unless that is the caller's line (-X).
+  // standard error as well unless that is the caller's line (-X). A start-up failure's
+  // message goes to standard output once and to the log, never to standard error as well:
+  // a BBS that runs doors on standard I/O may give both to the caller.
   std::filesystem::path LogPath;
   void Log(std::string_view event);
 
@@ -70,8 +72,8 @@ class Kit {
 
   void KitClearScreen();
   void KitGotoXY(int column, int row);
-  void KitTextAttr(int colour);      // foreground 0-15, background kept
-  void KitSetAttr(uint8_t attr);     // full attribute byte: background * 16 + foreground
+  void KitTextAttr(int colour);   // foreground 0-15, background kept
+  void KitSetAttr(uint8_t attr);  // full attribute byte: background * 16 + foreground
   uint8_t CurrentAttr() const { return shadowing_ ? shadow_.Attr() : encoder_.Attr(); }
   void KitWrite(std::string_view text);  // with "|XX" colour codes
   void KitWriteLn(std::string_view text = {});
@@ -83,8 +85,8 @@ class Kit {
 
   bool KitKeyPressed();
   uint8_t KitReadKey();
-  std::string KitInput(std::string_view initial, std::string_view allowed, char mask,
-                       int maxLength, int visibleWidth, uint8_t attr);
+  std::string KitInput(std::string_view initial, std::string_view allowed, char mask, int maxLength,
+                       int visibleWidth, uint8_t attr);
 
   // Drawing changes the kit's copy of the caller's screen; what changed reaches the caller at
   // the next flush, which every pause, key wait and raw write makes first.
@@ -118,6 +120,7 @@ class Kit {
   void DefaultIdleLimit();
   void DefaultTimeExpired();
   void StartupFailure(const std::string& message);
+  void LogLine(std::string_view event, bool toStandardError);
   void UpdateStatusLine();
 
   class VisitClock final : public Clock {

@@ -10,6 +10,9 @@
 namespace jambcfg {
 namespace {
 
+// The least of a BBS name the main menu shows, however long the other values of its line.
+constexpr size_t kMinNameColumns = 20;
+
 bool AnyModified(const TSeasons& seasons) {
   return std::any_of(seasons.begin(), seasons.end(),
                      [](const TSeason& season) { return season.Modified; });
@@ -24,10 +27,13 @@ void DrawMainMenu(const TSeasons& seasons, const std::string& fullPath, TConsole
   for (size_t n = 0; n < seasons.size(); ++n) {
     const TSeason& season = seasons[n];
     console.Line("  [" + std::to_string(n + 1) + "] " + season.Title + SeasonMarks(season));
-    console.Line("      " + season.FileName +
-                 ":  BBSNAME=" + Shown(GetSetting(season, "BBSNAME", "(default)")) +
-                 "   TICKETS=" + Shown(GetSetting(season, "TICKETS", "8")) +
-                 "   MUSIC=" + Shown(MusicShown(GetSetting(season, "MUSIC", "1"))));
+    // The BBS name gets the room the other values leave on the line (a little at least).
+    const std::string head = "      " + season.FileName + ":  BBSNAME=";
+    const std::string rest = "   TICKETS=" + TicketsShown(season) +
+                             "   MUSIC=" + Shown(MusicShown(GetSetting(season, "MUSIC", "1")));
+    const size_t room = std::max(
+        kMinNameColumns, kScreenColumns - std::min(kScreenColumns, head.size() + rest.size()));
+    console.Line(head + ShownIn(GetSetting(season, "BBSNAME", "(default)"), room) + rest);
   }
   console.Line(rule);
   console.Line("  [B] Set BBS name in every season");
@@ -102,10 +108,19 @@ void SetBbsNameEverywhere(TSeasons& seasons, TConsole& console) {
   const std::string name = CleanBbsName(*answer);
   if (name.empty()) return;
   // A season without its file gets one when saved, as the main menu promises.
+  // Each line fits the screen: a long name is cut (only on the screen), and the note about a
+  // new file goes on a line of its own when the name leaves it no room.
   for (TSeason& season : seasons) {
     SetSetting(season, "BBSNAME", name);
-    console.Line("  " + season.Title + ": BBSNAME=" + Shown(name) +
-                 (season.Exists ? "" : "  (" + season.FileName + " will be created)"));
+    const std::string head = "  " + season.Title + ": BBSNAME=";
+    const std::string note = season.Exists ? "" : "  (" + season.FileName + " will be created)";
+    const std::string whole = head + Shown(name) + note;
+    if (whole.size() <= kScreenColumns) {
+      console.Line(whole);
+    } else {
+      console.Line(head + ShownIn(name, kScreenColumns - head.size()));
+      if (!note.empty()) console.Line("    " + note);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "jambcfg/season.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "common/config_reader.h"
@@ -100,10 +102,48 @@ std::string Shown(std::string_view value) {
   return shown;
 }
 
+std::string ShownIn(std::string_view value, size_t columns) {
+  const std::string shown = Shown(value);
+  if (shown.size() <= columns) return shown;
+  const size_t room = columns < 3 ? 0 : columns - 3;
+  std::string cut;
+  for (char c : value) {
+    // Each character as Shown writes it: itself, or a ^X pair that is never split.
+    const std::string piece = Shown(std::string_view(&c, 1));
+    if (cut.size() + piece.size() > room) break;
+    cut += piece;
+  }
+  return cut + std::string(columns < 3 ? columns : 3, '.');
+}
+
 // Season One only raises TICKETS to 1; Seasons Two and Three clamp it to 3..30.
 TTicketRange TicketRange(const TSeason& season) {
   if (season.FileName == kSeasonNames[0].FileName) return {1, 0};
   return {3, 30};
+}
+
+}  // namespace jambcfg
+
+namespace jambcfg {
+
+std::string TicketsShown(const TSeason& season) {
+  const std::string value = GetSetting(season, "TICKETS", "8");
+  const std::string shown = Shown(value);
+  // A plain signed decimal number, as the games read it; anything else is shown as it is.
+  std::string_view digits = value;
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 12 ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return shown;
+  }
+  int64_t number = 0;
+  for (char c : digits) number = number * 10 + (c - '0');
+  if (negative) number = -number;
+  const TTicketRange range = TicketRange(season);
+  int64_t played = std::max<int64_t>(number, range.Min);
+  if (range.Max > 0) played = std::min<int64_t>(played, range.Max);
+  return played == number ? shown : shown + " (plays " + std::to_string(played) + ")";
 }
 
 }  // namespace jambcfg

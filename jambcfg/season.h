@@ -53,11 +53,21 @@ std::string MusicShown(std::string_view value);
 inline constexpr size_t kShownMax = 60;
 std::string Shown(std::string_view value);
 
+// The value as Shown writes it, cut to at most columns columns ("..." at the end when cut).
+std::string ShownIn(std::string_view value, size_t columns);
+
+// The width of the sysop's terminal: no line the tool writes is longer.
+inline constexpr size_t kScreenColumns = 80;
+
 // The TICKETS values a season's game takes as they are; outside them it clamps.
 struct TTicketRange {
   int32_t Min;
   int32_t Max;  // 0: no upper bound
 };
 TTicketRange TicketRange(const TSeason& season);
+
+// TICKETS as the menus show it: the file's value, and when the season clamps that number, what
+// it plays ("50 (plays 30)").
+std::string TicketsShown(const TSeason& season);
 
 }  // namespace jambcfg

@@ -35,7 +35,7 @@ void RunSeasonMenu(TSeason& season, TConsole& console) {
     console.Line("");
     console.Line(season.Title + "  (" + season.FileName + ")" + SeasonMarks(season));
     console.Line(std::string(kRuleWidth, '-'));
-    console.Line("  [T] Tickets per day ....... " + Shown(GetSetting(season, "TICKETS", "8")));
+    console.Line("  [T] Tickets per day ....... " + TicketsShown(season));
     console.Line("  [M] ANSI music ............ " +
                  Shown(MusicShown(GetSetting(season, "MUSIC", "1"))) + "   (toggles)");
     console.Line("  [X] Back to main menu");
@@ -75,8 +75,10 @@ void EditTickets(TSeason& season, TConsole& console) {
     console.Line("  Not a number, unchanged.");
     return;
   }
+  // The file holds only what the season plays: a number it would clamp is refused.
   if (*tickets < range.Min || (range.Max > 0 && *tickets > range.Max)) {
-    console.Line("  Warning: outside " + bounds + ", the game will clamp it at run time.");
+    console.Line("  Outside " + bounds + ", unchanged.");
+    return;
   }
   SetSetting(season, "TICKETS", std::to_string(*tickets));
   console.Line("  TICKETS=" + std::to_string(*tickets));

@@ -33,7 +33,7 @@ int RunJambcfg(const std::vector<std::string>& args, std::istream& in, std::ostr
   std::string doorDir = ".";
   if (!args.empty()) {
     const std::string& first = args.front();
-    if (first == "--help" || first == "-h" || first == "/?") {
+    if (first == "--help" || first == "-h" || first == "/?" || first == "-?") {
       WriteUsage(out);
       return 0;
     }

@@ -45,6 +45,8 @@ common::TSeasonStart IslandStart(TSession& s) {
     IslandOptionHook(s, letter, argument);
   };
   start.TourMode = &s.TourMode;
+  // A calendar push at the console is the sysop's command: it asks no name.
+  start.NoLocalLogin = [&s] { return s.PushRequested && !s.TourMode; };
   return start;
 }
 
@@ -74,7 +76,8 @@ bool ApplyCalendarPush(TSession& s) {
   kit.KitTextAttr(7);
   if (!written) kit.Log("calendar push not saved: jamb3.psh could not be written");
   if (s.TourMode) return false;
-  kit.KitWriteLn("Log in through the BBS to play it.  -P0 puts it back.");
+  kit.KitWriteLn(s.PushDays > 0 ? "Log in through the BBS to play it.  -P0 puts it back."
+                                : "Log in through the BBS to play it.");
   kit.KitDelay(kPushPauseMs);
   // The sysop's script sees the failure in the exit status too.
   if (!written) throw doorkit::SessionEnd(kPushNotSavedStatus, "calendar push not saved");

@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/lock_file_os.h"
 #include "midway/hero_file.h"
+#include "tests/common/file_test_support.h"
 #include "tests/e2e/midway_door.h"
 
 namespace e2e {
@@ -119,14 +121,19 @@ TEST(LeftLock, AFifoNamedLikeTheLockIsRefusedNotWaitedOn) {
   }
 }
 
-// DOOR32.SYS with blank name lines: one line to the caller, and no file is written.
+// DOOR32.SYS with blank name lines: one line to the caller, no game file is written, and the
+// sysop's log says why.
 TEST(NoName, ACallerTheDropFileDoesNotNameIsRefused) {
   DoorRunner door(kMidway, {.userName = "   "});
   door.Start();
   EXPECT_EQ(door.WaitExit(), 0) << door.Log();
   EXPECT_TRUE(door.Screen().Contains("Could not determine who you are. Check the drop file."))
       << door.Screen().Dump();
-  EXPECT_EQ(FilesIn(door), std::vector<std::string>{"DOOR32.SYS"});
+  std::vector<std::string> files = FilesIn(door);
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"DOOR32.SYS", "midway.log"}));
+  EXPECT_NE(testfiles::ReadFile(door.Dir() / "midway.log").find("refused: no caller's name"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -88,6 +88,12 @@ TEST(StartUp, AMissingDropFileEndsAfterTheKitsMessageAndPause) {
   EXPECT_NE(*result.exitStatus, 0);
   EXPECT_EQ(Lines(result.out),
             std::vector<std::string>{"  Drop File Does Not Exist Or Is Not Supported: " + drop});
+  // Said once: a BBS may hand the door's standard error to the caller as well.
+  EXPECT_EQ(result.err, "");
+  EXPECT_NE(testfiles::ReadFile(dir / "midway.log")
+                .find(" caller -: start-up failed: Drop File Does Not Exist Or Is Not Supported: " +
+                      drop + "\n"),
+            std::string::npos);
   EXPECT_GE(took, 2.4);
   EXPECT_LT(took, 4.5);
   EXPECT_FALSE(std::filesystem::exists(dir / "jambplay.dat"));

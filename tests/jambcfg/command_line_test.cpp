@@ -18,7 +18,7 @@ const std::string kUsage =
     "or name that directory as the only argument.  Everything else is a menu.\n";
 
 TEST(CommandLine, HelpOptionsPrintTheUsage) {
-  for (const std::string option : {"--help", "-h", "/?"}) {
+  for (const std::string option : {"--help", "-h", "/?", "-?"}) {
     const TRun run = RunTool({option, "ignored"}, "Q\n");
     EXPECT_EQ(run.ExitCode, 0) << option;
     EXPECT_EQ(run.Output, kUsage) << option;

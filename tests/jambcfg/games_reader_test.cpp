@@ -47,11 +47,13 @@ TEST(GamesReader, ReadsWhatTheSysopSet) {
 }
 
 // Seasons Two and Three read what the tool wrote for them, with their own bounds: 50 tickets
-// are 30 for them. A key the tool does not edit keeps its line.
+// are refused, and 30, the most they play, is what they get. A key the tool does not edit keeps
+// its line.
 TEST(GamesReader, LaterSeasonsReadWhatTheSysopSet) {
   TempDoorDir dir;
   dir.Write("jamb3.cfg", "ROCKWINS=5\r\n");
-  ASSERT_EQ(RunTool({dir.Arg()}, "2\nT\n50\nM\nX\n3\nT\n4\nX\nB\nCove\nS\nQ\n").ExitCode, 0);
+  ASSERT_EQ(RunTool({dir.Arg()}, "2\nT\n50\nT\n30\nM\nX\n3\nT\n4\nX\nB\nCove\nS\nQ\n").ExitCode, 0);
+  EXPECT_NE(dir.Read("jamb2.cfg").find("TICKETS=30"), std::string::npos);
   const backlot::TConfig two = backlot::LoadBacklotConfig(dir.Path());
   EXPECT_EQ(two.BbsName, "Cove");
   EXPECT_EQ(two.Tickets, 30);

@@ -6,6 +6,7 @@
 
 #include "door_dir.h"
 #include "menu_text.h"
+#include "tests/support/virtual_screen.h"
 
 namespace jambcfg {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(TranscriptTest, UnchangedOrEmptyAnswersLeaveTheSeasonUnmodified) {
 
 TEST_F(TranscriptTest, BadTicketAnswersUnknownChoicesAndDiscardingAtQuit) {
   dir_.Write("jamb3.cfg", "TICKETS=10\n");
-  const TRun run = Run("Z\n3\nT\n0\nT\nabc\nT\n-4\nK\nT\n50\nX\nQ\nno\n");
+  const TRun run = Run("Z\n3\nT\n0\nT\nabc\nT\n-4\nK\nT\n50\nT\n12\nX\nQ\nno\n");
   const auto rows = [](const std::string& marks, const std::string& tickets) {
     return "  [1] Season One  (not present, will be created if edited)\n"
            "      jamb.cfg:  BBSNAME=(default)   TICKETS=8   MUSIC=On\n" +
@@ -118,11 +119,11 @@ TEST_F(TranscriptTest, BadTicketAnswersUnknownChoicesAndDiscardingAtQuit) {
   const std::string notNumber = kTicketsPrompt + "10]: " + "  Not a number, unchanged.\n";
   EXPECT_EQ(run.Output,
             Main(rows("", "10")) + "  ?\n" + Main(rows("", "10")) + menu + notNumber + menu +
-                notNumber + menu + notNumber + menu + "  ?\n" + menu + kTicketsPrompt + "10]: " +
-                "  Warning: outside 3..30, the game will clamp it at run time.\n"
-                "  TICKETS=50\n" +
-                SeasonMenu("Season Three: The Island  (jamb3.cfg) *", "50", "On") +
-                Main(rows(" *", "50"), true) +
+                notNumber + menu + notNumber + menu + "  ?\n" + menu + kTicketsPrompt +
+                "10]: " + "  Outside 3..30, unchanged.\n" + menu + kTicketsPrompt +
+                "10]: " + "  TICKETS=12\n" +
+                SeasonMenu("Season Three: The Island  (jamb3.cfg) *", "12", "On") +
+                Main(rows(" *", "12"), true) +
                 "\nYou have unsaved changes.  Save before quitting? (y/N) Changes discarded.\n");
   EXPECT_EQ(dir_.Read("jamb3.cfg"), "TICKETS=10\n");
   EXPECT_EQ(dir_.Names(), std::vector<std::string>{"jamb3.cfg"});
@@ -188,6 +189,47 @@ TEST_F(TranscriptTest, BbsNameOnAFreshDirectoryCreatesEverySeason) {
   EXPECT_EQ(run.ExitCode, 0);
 }
 
+// The sysop's terminal is 80 columns wide: with the longest name, the [B] confirmation and
+// the menu after it stay within their lines (the name cut on the screen, kept whole in the file).
+TEST_F(TranscriptTest, BbsNameLinesFitEightyColumns) {
+  dir_.Write("jamb.cfg", "");
+  const std::string name = "The " + std::string(90, 'W') + " End";
+  const TRun run = Run("B\n" + name + "\nS\n");
+  // The lines after the question (and the sysop's answer) up to the menu drawn after them, as
+  // an 80-column terminal shows them.
+  const size_t from = run.Output.find("  Season One: BBSNAME=");
+  const size_t to = run.Output.find("Directory: ", from);
+  ASSERT_NE(to, std::string::npos) << run.Output;
+  std::string crlf;
+  for (char c : run.Output.substr(from, to - from)) {
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  }
+  const testsupport::VirtualScreen screen(crlf);
+  const int row = 1;
+  const struct {
+    int row;
+    std::string text;
+  } rows[] = {
+      {row, "  Season One: BBSNAME=The " + std::string(51, 'W') + "..."},
+      {row + 1, "  Season Two: After Hours: BBSNAME=The " + std::string(38, 'W') + "..."},
+      {row + 2, "      (jamb2.cfg will be created)"},
+      {row + 3, "  Season Three: The Island: BBSNAME=The " + std::string(37, 'W') + "..."},
+      {row + 4, "      (jamb3.cfg will be created)"},
+      {row + 5, ""},
+      {row + 6, "JAMBCFG 2026.9.5  -  Jamboree trilogy configuration"},
+  };
+  for (const auto& r : rows) {
+    std::string text = screen.Row(r.row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    EXPECT_EQ(text, r.text) << screen.Dump();
+  }
+  EXPECT_NE(run.Output.find("      jamb.cfg:  BBSNAME=The " + std::string(25, 'W') +
+                            "...   TICKETS=8   MUSIC=On\n"),
+            std::string::npos)
+      << run.Output;
+  EXPECT_TRUE(dir_.Read("jamb.cfg").ends_with("BBSNAME=" + name + "\n"));
+}
+
 TEST_F(TranscriptTest, DuplicateKeyShowsAndEditsTheLineTheGamesUse) {
   dir_.Write("jamb.cfg", "TICKETS=5\nMUSIC=1\nTICKETS=7\n");
   const TRun run = Run("1\nT\n9\nX\nS\nQ\n");
@@ -237,15 +279,39 @@ TEST_F(TranscriptTest, FailedSaveKeepsTheFileAndTheChanges) {
   EXPECT_EQ(run.ExitCode, 1) << "a script can tell that nothing was saved";
 }
 
-// Season One takes any TICKETS from 1 up: 50 comes without a warning there.
+// Season One takes any TICKETS from 1 up: 50 is taken there. Seasons Two and Three play 3..30:
+// a number outside is refused, so the file never holds one number while the game plays another.
 TEST_F(TranscriptTest, EachSeasonsTicketRange) {
-  const TRun run = Run("1\nT\n50\nX\n2\nT\n50\nX\nQ\nn\n");
+  const TRun run = Run("1\nT\n50\nX\n2\nT\n50\nT\n2\nX\n3\nT\n30\nX\nS\nQ\n");
   EXPECT_NE(run.Output.find(kTicketsPromptOne + "8]: " + "  TICKETS=50\n"), std::string::npos)
       << run.Output;
-  EXPECT_NE(run.Output.find(kTicketsPrompt + "8]: " +
-                            "  Warning: outside 3..30, the game will clamp it at run time.\n"
-                            "  TICKETS=50\n"),
-            std::string::npos);
+  EXPECT_NE(run.Output.find(kTicketsPrompt + "8]: " + "  Outside 3..30, unchanged.\n"),
+            std::string::npos)
+      << run.Output;
+  EXPECT_NE(
+      run.Output.find(kTicketsPrompt + "8]: " + "  Outside 3..30, unchanged.\n" +
+                      SeasonMenu("Season Two: After Hours  (jamb2.cfg)" +
+                                     std::string("  (not present, will be created if edited)"),
+                                 "8", "On")),
+      std::string::npos)
+      << run.Output;
+  EXPECT_TRUE(dir_.Read("jamb.cfg").ends_with("TICKETS=50\n"));
+  EXPECT_FALSE(dir_.Has("jamb2.cfg"));
+  EXPECT_TRUE(dir_.Read("jamb3.cfg").ends_with("TICKETS=30\n"));
+}
+
+// A file edited by hand with a number the season clamps shows what the season plays.
+TEST_F(TranscriptTest, AClampedTicketsValueShowsWhatIsPlayed) {
+  dir_.Write("jamb.cfg", "TICKETS=0\n");
+  dir_.Write("jamb2.cfg", "TICKETS=50\n");
+  dir_.Write("jamb3.cfg", "TICKETS=2\n");
+  const TRun run = Run("2\nX\nQ\n");
+  for (const char* row : {"jamb.cfg:  BBSNAME=(default)   TICKETS=0 (plays 1)   MUSIC=On\n",
+                          "jamb2.cfg:  BBSNAME=(default)   TICKETS=50 (plays 30)   MUSIC=On\n",
+                          "jamb3.cfg:  BBSNAME=(default)   TICKETS=2 (plays 3)   MUSIC=On\n",
+                          "  [T] Tickets per day ....... 50 (plays 30)\n"}) {
+    EXPECT_NE(run.Output.find(row), std::string::npos) << row << run.Output;
+  }
 }
 
 // What a file holds is shown, never played on the sysop's terminal, and a long value is cut.

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "common/build_target.h"
 #include "midway/player_file.h"
 #include "midway/shell.h"
+#include "tests/common/file_test_support.h"
 #include "tests/midway/midway_fixture.h"
 #include "tests/support/scripted_terminal.h"
 #include "tests/support/virtual_clock.h"
@@ -54,7 +57,7 @@ TEST_F(ShellTest, NoAnsiIsRefusedBeforeAnyFileIsTouched) {
 }
 
 // Nobody to keep a record for: a drop file with blank names, or a socket given alone on the
-// command line. One line, and no file is touched.
+// command line. One line, no game file is touched, and the sysop's log says why.
 TEST_F(ShellTest, ACallerWithoutANameIsRefusedAndNothingIsWritten) {
   const std::vector<std::vector<std::string>> starts = {{"drop file"}, {"-N1", "-S7"}};
   for (const auto& args : starts) {
@@ -65,7 +68,10 @@ TEST_F(ShellTest, ACallerWithoutANameIsRefusedAndNothingIsWritten) {
     EXPECT_TRUE(testsupport::ScreenOf(terminal).Contains(
         "Could not determine who you are. Check the drop file."));
     std::filesystem::remove(dir.path() / "DOOR32.SYS");
-    EXPECT_TRUE(DoorFiles().empty());
+    EXPECT_EQ(DoorFiles(), std::vector<std::string>{"midway.log"});
+    EXPECT_NE(testfiles::ReadFile(dir.path() / "midway.log").find("refused: no caller's name"),
+              std::string::npos);
+    std::filesystem::remove(dir.path() / "midway.log");
   }
 }
 

@@ -78,6 +78,17 @@ TEST_F(PushTest, FourHundredIsAYearAndBadOrZeroRemovesTheFile) {
   EXPECT_EQ(session.PushDays, 0);
 }
 
+// Taking the push away says so without offering to take it away.
+TEST_F(PushTest, AfterPZeroTheMessageFitsTheRealDate) {
+  testfiles::WriteFile(PushFile(), "4\n");
+  EXPECT_TRUE(Push("0"));
+  const testsupport::VirtualScreen screen = Screen();
+  EXPECT_TRUE(screen.Contains("Calendar push: +0 day(s).  The island thinks it is 2026-09-04."))
+      << screen.Dump();
+  EXPECT_TRUE(screen.Contains("Log in through the BBS to play it.")) << screen.Dump();
+  EXPECT_FALSE(screen.Contains("-P0")) << screen.Dump();
+}
+
 TEST_F(PushTest, ANegativeOrHugeFileIsClamped) {
   testfiles::WriteFile(PushFile(), "-20\n");
   ReadPushFile(session);

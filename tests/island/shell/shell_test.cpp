@@ -58,6 +58,8 @@ TEST_F(ShellTest, ANamelessCallerIsTurnedAwayWithoutTouchingAFile) {
   EXPECT_TRUE(Screen().Contains("Could not determine who you are. Check the drop file."));
   EXPECT_FALSE(FileExists("jmb3play.dat"));
   EXPECT_FALSE(FileExists("jamb3.lck"));
+  EXPECT_NE(testfiles::ReadFile(dir / "island.log").find("caller -: refused: no caller's name"),
+            std::string::npos);
 }
 
 TEST_F(ShellTest, AFirstVisitCreatesTheRecordAndLeavesWithTheGoodbye) {
@@ -114,6 +116,18 @@ TEST_F(ShellTest, ALocalTourWritesNothing) {
   EXPECT_FALSE(FileExists("legacy.txt"));
   EXPECT_FALSE(FileExists("jamb3.lck"));
   EXPECT_TRUE(ScreenAtPause(3500).Contains("JAMBOREE will hold your place, The Sysop (tour)."));
+}
+
+// A calendar push at the console is the sysop's command: no name is asked for it.
+TEST_F(ShellTest, ALocalPushAsksNoName) {
+  terminal.SetRemote(false);
+  EXPECT_EQ(Run({"-L", "-P3"}), 0);
+  const VirtualScreen screen = Screen();
+  EXPECT_FALSE(screen.Contains("Who's there?")) << screen.Dump();
+  EXPECT_TRUE(screen.Contains("Calendar push: +3 day(s).  The island thinks it is 2026-09-07."))
+      << screen.Dump();
+  EXPECT_EQ(testfiles::ReadFile(dir / "jamb3.psh"), "3\r\n");
+  EXPECT_FALSE(FileExists("jmb3play.dat"));
 }
 
 TEST_F(ShellTest, AFileErrorEndsTheVisitWithAMessageAndStatusOne) {
