@@ -76,8 +76,10 @@ bool ApplyCalendarPush(TSession& s) {
   kit.KitTextAttr(7);
   if (!written) kit.Log("calendar push not saved: jamb3.psh could not be written");
   if (s.TourMode) return false;
-  kit.KitWriteLn(s.PushDays > 0 ? "Log in through the BBS to play it.  -P0 puts it back."
-                                : "Log in through the BBS to play it.");
+  if (written) {
+    kit.KitWriteLn(s.PushDays > 0 ? "Log in through the BBS to play it.  -P0 puts it back."
+                                  : "Log in through the BBS to play it.");
+  }
   kit.KitDelay(kPushPauseMs);
   // The sysop's script sees the failure in the exit status too.
   if (!written) throw doorkit::SessionEnd(kPushNotSavedStatus, "calendar push not saved");

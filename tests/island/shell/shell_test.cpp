@@ -151,6 +151,7 @@ TEST_F(ShellTest, APushThatCannotBeSavedIsReportedAndEndsWithStatusOne) {
       s.Find("Calendar push NOT saved (jamb3.psh).  The island still thinks it is 2026-09-04.");
   ASSERT_TRUE(at.has_value()) << s.Dump();
   EXPECT_EQ(s.Fg(at->column, at->row), 12);
+  EXPECT_FALSE(s.Contains("Log in through the BBS")) << "nothing to play: the push did not hold";
   EXPECT_TRUE(std::filesystem::is_directory(dir / "jamb3.psh"));
   EXPECT_FALSE(FileExists("jamb3.psh.tmp"));
   EXPECT_FALSE(FileExists("jmb3play.dat"));
