@@ -1,11 +1,12 @@
 // The shared screen kit as a caller sees it.
+#include "common/screen_kit.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "common/egg_shelf.h"
 #include "common/music.h"
-#include "common/screen_kit.h"
 #include "doorkit/kit.h"
 #include "tests/support/scripted_terminal.h"
 #include "tests/support/virtual_clock.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "doorkit/ansi_encoder.h"
+
+#include <gtest/gtest.h>
 
 namespace doorkit {
 namespace {

@@ -1,11 +1,11 @@
+#include "doorkit/cp437.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
-
-#include "doorkit/cp437.h"
 
 namespace doorkit {
 namespace {

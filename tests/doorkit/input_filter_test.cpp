@@ -1,10 +1,10 @@
+#include "doorkit/input_filter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "doorkit/input_filter.h"
 
 namespace doorkit {
 namespace {

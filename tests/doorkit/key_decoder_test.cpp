@@ -1,9 +1,9 @@
+#include "doorkit/key_decoder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "doorkit/key_decoder.h"
 
 namespace doorkit {
 namespace {

@@ -1,11 +1,12 @@
 // The kit's operations as a caller sees them: colour codes, keys, line input, the periodic
 // checks and the start-up paths.
+#include "doorkit/kit.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "doorkit/kit.h"
 #include "doorkit/session_end.h"
 #include "tests/support/scripted_terminal.h"
 #include "tests/support/virtual_clock.h"

@@ -1,7 +1,8 @@
+#include "tests/support/scripted_terminal.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_terminal.h"
 #include "tests/support/virtual_clock.h"
 
 namespace testsupport {

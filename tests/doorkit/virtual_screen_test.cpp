@@ -1,3 +1,5 @@
+#include "tests/support/virtual_screen.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 
 #include "tests/support/scripted_terminal.h"
 #include "tests/support/virtual_clock.h"
-#include "tests/support/virtual_screen.h"
 
 namespace testsupport {
 namespace {

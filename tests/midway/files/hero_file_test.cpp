@@ -1,9 +1,10 @@
+#include "midway/files/hero_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "midway/files/hero_file.h"
 #include "tests/common/file_test_support.h"
 #include "tests/support/virtual_clock.h"
 

@@ -1,9 +1,8 @@
 // The three rounds of Final Night, played with scripted keys in virtual time.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include <cstdio>
+#include <map>
 
 #include "midway/final/final_night.h"
 #include "midway/lot/tunes.h"

@@ -1,4 +1,6 @@
 // Final Night as a whole: cost, attempts, the reckoning, win, loss, tour mode, hang-ups.
+#include "midway/final/final_night.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include "midway/files/hero_file.h"
 #include "midway/files/player_file.h"
 #include "midway/final/endings.h"
-#include "midway/final/final_night.h"
 #include "midway/lot/tunes.h"
 #include "tests/midway/finale_fixture.h"
 

@@ -1,3 +1,5 @@
+#include "midway/games/high_striker.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 
 #include "common/text_format.h"
 #include "doorkit/session_end.h"
-#include "midway/games/high_striker.h"
 #include "midway/lot/booths.h"
 #include "midway/lot/tunes.h"
 #include "tests/midway/midway_fixture.h"

@@ -1,9 +1,10 @@
+#include "midway/games/maze_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "midway/games/maze_rules.h"
 #include "tests/midway/games/maze_search.h"
 
 namespace midway {

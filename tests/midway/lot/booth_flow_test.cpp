@@ -1,9 +1,10 @@
 // A booth game's ticket, result, statistics and the booths and Final Night it opens.
+#include "midway/lot/booth_flow.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "midway/lot/booth_flow.h"
 #include "midway/lot/tunes.h"
 #include "tests/midway/midway_fixture.h"
 

@@ -1,9 +1,10 @@
 // The midway menu screen, cell by cell, and the Barker's hint rules.
+#include "midway/lot/menu_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "midway/lot/menu_screen.h"
 #include "tests/midway/midway_fixture.h"
 
 namespace midway::menutest {

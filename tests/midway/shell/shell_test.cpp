@@ -1,5 +1,7 @@
 // A whole Season One visit through the shell: start-up, the ANSI check, tour mode, the title
 // and the goodbye, on a scripted terminal.
+#include "midway/shell/shell.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "common/build_target.h"
 #include "midway/files/player_file.h"
-#include "midway/shell/shell.h"
 #include "tests/midway/midway_fixture.h"
 #include "tests/support/scripted_terminal.h"
 #include "tests/support/virtual_clock.h"
