@@ -13,8 +13,8 @@
 #include "common/random.h"
 #include "common/record_file.h"
 #include "common/record_io.h"
-#include "midway/player_file.h"
-#include "midway/session.h"
+#include "midway/files/player_file.h"
+#include "midway/shell/session.h"
 
 namespace {
 

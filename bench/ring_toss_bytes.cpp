@@ -9,8 +9,8 @@
 #include "bench/bench_kit.h"
 #include "common/random.h"
 #include "doorkit/kit.h"
-#include "midway/booths.h"
-#include "midway/session.h"
+#include "midway/lot/booths.h"
+#include "midway/shell/session.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/random.h"
 #include "doorkit/backends.h"
 #include "doorkit/hangup.h"
-#include "midway/shell.h"
+#include "midway/shell/shell.h"
 
 int main(int argc, char** argv) {
   doorkit::InstallHangupHandlers();

@@ -19,12 +19,6 @@
 namespace island {
 namespace {
 
-using common::FormatText;
-
-using common::Glyph;
-using common::WriteAt;
-using common::WriteCentered;
-
 constexpr int kCastRow = 8;
 constexpr int kFlightMs = 20;
 constexpr uint8_t kDot = 250;

@@ -16,12 +16,6 @@
 namespace island {
 namespace {
 
-using common::FormatText;
-
-using common::Glyph;
-using common::WriteAt;
-using common::WriteCentered;
-
 constexpr int kTickMs = 180;
 constexpr int kResultMs = 1400;
 constexpr int kCheerRow = 20;

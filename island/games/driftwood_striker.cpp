@@ -15,12 +15,6 @@
 namespace island {
 namespace {
 
-using common::FormatText;
-
-using common::Glyph;
-using common::WriteAt;
-using common::WriteCentered;
-
 constexpr int kBellColumn = 38;
 constexpr int kBellRow = 5;
 constexpr int kMeterRow = 20;

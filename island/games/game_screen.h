@@ -3,9 +3,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/screen_kit.h"
+#include "common/text_format.h"
 #include "doorkit/kit.h"
 
 namespace island {
+
+// The shared kit's pieces every island game draws with.
+using common::FormatText;
+using common::Glyph;
+using common::WriteAt;
+using common::WriteCentered;
 
 // 74 spaces from column 4 in colour 0.
 void BlankGameRow(doorkit::Kit& kit, int row);

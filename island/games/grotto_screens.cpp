@@ -12,12 +12,6 @@
 
 namespace island {
 
-using common::FormatText;
-
-using common::Glyph;
-using common::WriteAt;
-using common::WriteCentered;
-
 const std::array<TMemoryRoom, kGrottoMazes> kMemoryRooms = {{
     {"THE BOARDWALK, LIT",
      {"The boardwalk runs out over the water, every plank new, every bulb lit.",

@@ -15,12 +15,6 @@
 namespace island {
 namespace {
 
-using common::FormatText;
-
-using common::Glyph;
-using common::WriteAt;
-using common::WriteCentered;
-
 constexpr uint8_t kShipGlyph = 30;
 constexpr uint8_t kRayGlyph = 249;   // a dim ray the beam has left
 constexpr uint8_t kBeamGlyph = 254;  // the beam, bright

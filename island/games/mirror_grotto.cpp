@@ -17,12 +17,6 @@
 namespace island {
 namespace {
 
-using common::FormatText;
-
-using common::Glyph;
-using common::WriteAt;
-using common::WriteCentered;
-
 constexpr int kHintColumn = 24;
 constexpr int kStatusRow = 18;
 

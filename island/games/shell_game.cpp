@@ -14,12 +14,6 @@
 namespace island {
 namespace {
 
-using common::FormatText;
-
-using common::Glyph;
-using common::WriteAt;
-using common::WriteCentered;
-
 constexpr int kShowPearlMs = 1100;
 constexpr int kSettleMs = 300;
 constexpr int kGlintMs = 140;

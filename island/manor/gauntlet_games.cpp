@@ -22,11 +22,6 @@
 namespace island {
 namespace {
 
-using common::FormatText;
-using common::Glyph;
-using common::WriteAt;
-using common::WriteCentered;
-
 constexpr int kStrikeMeterRow = 20;
 constexpr int kStrikeMeterDelayMs = 30;
 constexpr int kStrikeVerdictMs = 1300;

@@ -13,7 +13,7 @@
 
 #include "common/date_stamp.h"
 #include "doorkit/clock.h"
-#include "midway/player_file.h"
+#include "midway/files/player_file.h"
 #include "tests/support/door_runner.h"
 #include "tests/support/virtual_screen.h"
 

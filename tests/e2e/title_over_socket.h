@@ -9,8 +9,8 @@
 #include "common/build_target.h"
 #include "common/random.h"
 #include "doorkit/backends.h"
-#include "midway/session.h"
-#include "midway/shell.h"
+#include "midway/shell/session.h"
+#include "midway/shell/shell.h"
 #include "tests/e2e/midway_door.h"
 
 namespace e2e {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/config_reader.h"
-#include "midway/config.h"
+#include "midway/shell/config.h"
 #include "tests/fuzz/fuzz_targets.h"
 
 namespace fuzz {

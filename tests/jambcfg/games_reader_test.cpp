@@ -8,7 +8,7 @@
 #include "door_dir.h"
 #include "island/shell/config.h"
 #include "jambcfg/config_lines.h"
-#include "midway/config.h"
+#include "midway/shell/config.h"
 
 namespace jambcfg {
 namespace {

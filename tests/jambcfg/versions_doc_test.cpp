@@ -9,7 +9,7 @@
 #include "backlot/shell/version.h"
 #include "island/shell/shell.h"
 #include "jambcfg/season.h"
-#include "midway/screen.h"
+#include "midway/lot/screen.h"
 
 namespace jambcfg {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "common/random.h"
 #include "doorkit/connection.h"
-#include "midway/high_striker.h"
-#include "midway/random_seed.h"
-#include "midway/session.h"
+#include "midway/games/high_striker.h"
+#include "midway/lot/random_seed.h"
+#include "midway/shell/session.h"
 #include "tests/midway/midway_fixture.h"
 #include "tests/support/scripted_terminal.h"
 

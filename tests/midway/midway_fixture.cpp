@@ -1,6 +1,6 @@
 #include "tests/midway/midway_fixture.h"
 
-#include "midway/player_file.h"
+#include "midway/files/player_file.h"
 
 namespace midway {
 

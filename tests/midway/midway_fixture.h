@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "midway/hero_file.h"
-#include "midway/player_file.h"
-#include "midway/player_record.h"
-#include "midway/session.h"
+#include "midway/files/hero_file.h"
+#include "midway/files/player_file.h"
+#include "midway/files/player_record.h"
+#include "midway/shell/session.h"
 #include "tests/support/door_bench.h"
 
 namespace midway {

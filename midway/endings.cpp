@@ -1,9 +1,0 @@
-#include "midway/endings.h"
-
-#include "common/season_one_records.h"
-
-namespace midway {
-
-const char* EndingName(int ending) { return common::MidwayEndingName(ending); }
-
-}  // namespace midway

@@ -1,9 +1,0 @@
-#pragma once
-// The [I] screen: how the jamboree works.
-#include "midway/session.h"
-
-namespace midway {
-
-void ShowHelp(TSession& s);
-
-}  // namespace midway

@@ -1,8 +1,0 @@
-#include "common/arrow_keys.h"
-#include "midway/fun_house_maze.h"
-
-namespace midway {
-
-uint8_t ReadMazeKey(doorkit::Kit& kit) { return common::ReadArrowKey(kit); }
-
-}  // namespace midway
