@@ -31,7 +31,7 @@ class ConnectionFactory {
 };
 
 struct KitHooks {
-  std::function<void()> LocalLogin;                          // local mode, in KitStartup
+  std::function<void()> LocalLogin;                             // local mode, in KitStartup
   std::function<void(char letter, const std::string&)> Option;  // letters the kit leaves alone
   std::function<void()> CarrierLost;
   std::function<void()> IdleLimit;
@@ -70,8 +70,8 @@ class Kit {
 
   void KitClearScreen();
   void KitGotoXY(int column, int row);
-  void KitTextAttr(int colour);      // foreground 0-15, background kept
-  void KitSetAttr(uint8_t attr);     // full attribute byte: background * 16 + foreground
+  void KitTextAttr(int colour);   // foreground 0-15, background kept
+  void KitSetAttr(uint8_t attr);  // full attribute byte: background * 16 + foreground
   uint8_t CurrentAttr() const { return shadowing_ ? shadow_.Attr() : encoder_.Attr(); }
   void KitWrite(std::string_view text);  // with "|XX" colour codes
   void KitWriteLn(std::string_view text = {});
@@ -83,8 +83,8 @@ class Kit {
 
   bool KitKeyPressed();
   uint8_t KitReadKey();
-  std::string KitInput(std::string_view initial, std::string_view allowed, char mask,
-                       int maxLength, int visibleWidth, uint8_t attr);
+  std::string KitInput(std::string_view initial, std::string_view allowed, char mask, int maxLength,
+                       int visibleWidth, uint8_t attr);
 
   // Drawing changes the kit's copy of the caller's screen; what changed reaches the caller at
   // the next flush, which every pause, key wait and raw write makes first.
@@ -126,6 +126,7 @@ class Kit {
     int64_t NowMs() override { return kit_.clock_.NowMs(); }
     void SleepMs(int64_t ms) override;
     LocalDateTime LocalNow() override { return kit_.clock_.LocalNow(); }
+    void NoteWait(std::string_view event) override { kit_.Log(event); }
 
    private:
     Kit& kit_;

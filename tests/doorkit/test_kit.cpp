@@ -1,6 +1,7 @@
 // The kit's operations as a caller sees them: colour codes, keys, line input, the periodic
 // checks and the start-up paths.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -69,7 +70,9 @@ TEST_F(KitTest, TextAttrKeepsTheBackgroundAndLiteralTextShowsNoCodes) {
   kit_.KitSetAttr(0x1F);
   kit_.KitTextAttr(14);
   kit_.KitWrite("Y");
-  kit_.KitWriteLiteral("|0A\x1b[2J\x07" "Bob");
+  kit_.KitWriteLiteral(
+      "|0A\x1b[2J\x07"
+      "Bob");
   kit_.Flush();
   const VirtualScreen s = ScreenOf(terminal_);
   EXPECT_EQ(s.Fg(1, 1), 14);
@@ -92,7 +95,10 @@ TEST_F(KitTest, InputEditsWithinItsRules) {
       {"only allowed characters", "B-o!b\r", "", 25, "Bob"},
       {"maximum length", "abcdefgh\r", "", 5, "abcde"},
       {"backspace", "abx\bc\r", "", 25, "abc"},
-      {"delete as backspace", "abx\x7f" "c\r", "", 25, "abc"},
+      {"delete as backspace",
+       "abx\x7f"
+       "c\r",
+       "", 25, "abc"},
       {"Ctrl-Y clears", "abc\x19xy\r", "", 25, "xy"},
       {"Esc gives back the initial text", "abc\x1b", "Old", 25, "Old"},
       {"initial text cut to the maximum", "\r", "Longname", 4, "Long"},
@@ -102,8 +108,8 @@ TEST_F(KitTest, InputEditsWithinItsRules) {
   for (const auto& c : cases) {
     terminal_.Key(c.keys);
     kit_.KitSetAttr(0x03);
-    const std::string got = kit_.KitInput(c.initial, "abcdefghijklmnopqrstuvwxyzBOLPxy", 0,
-                                          c.maxLength, 25, 0x1F);
+    const std::string got =
+        kit_.KitInput(c.initial, "abcdefghijklmnopqrstuvwxyzBOLPxy", 0, c.maxLength, 25, 0x1F);
     EXPECT_EQ(got, c.result) << c.name;
     EXPECT_EQ(kit_.CurrentAttr(), 0x03) << c.name << ": colour restored";
   }
@@ -180,8 +186,9 @@ TEST_F(KitTest, CarrierLossEndsAtTheNextKeyWait) {
   terminal_.Mark();
   const int64_t start = clock_.NowMs();
   EXPECT_EQ(ExitCodeOf([&] { kit_.KitKeyPressed(); }), 0);
-  EXPECT_NE(std::string(terminal_.SinceMark()).find("   Caller Dropped Carrier.  Returning To BBS..."),
-            std::string::npos);
+  EXPECT_NE(
+      std::string(terminal_.SinceMark()).find("   Caller Dropped Carrier.  Returning To BBS..."),
+      std::string::npos);
   EXPECT_EQ(clock_.NowMs(), start) << "no pause: nobody is left to read the message";
 }
 
@@ -251,6 +258,23 @@ TEST_F(KitTest, ALockWaitEndsTheVisitWhenTheCallerHangsUp) {
   EXPECT_EQ(clock_.NowMs() - start, 150);
 }
 
+// A wait the lock notes on the game's clock becomes a line of the sysop's log.
+TEST_F(KitTest, AWaitNotedOnTheGamesClockGoesToTheSysopsLog) {
+  const std::filesystem::path log =
+      std::filesystem::temp_directory_path() / ("kit-wait-" + std::to_string(getpid()) + ".log");
+  std::filesystem::remove(log);
+  kit_.LogPath = log;
+  Start();
+  kit_.GetClock().NoteWait("waiting for the lock file jamb.lck");
+  std::ifstream in(log);
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_NE(line.find(" node 1 caller "), std::string::npos) << line;
+  EXPECT_TRUE(line.ends_with(": waiting for the lock file jamb.lck")) << line;
+  in.close();
+  std::filesystem::remove(log);
+}
+
 TEST_F(KitTest, LocalSessionsHaveNoIdleLimit) {
   terminal_.SetRemote(false);
   kit_.Hooks.LocalLogin = [] {};
@@ -274,17 +298,19 @@ TEST_F(KitTest, WaitForKeyReturnsEarlyOnAKey) {
 
 class KitStartupTest : public KitTest {
  protected:
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                               ("kit_startup_" + std::to_string(::testing::UnitTest::GetInstance()
-                                                                    ->random_seed()) +
-                                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() /
+      ("kit_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { std::filesystem::create_directories(dir_); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Door32(const std::string& commType, const std::string& handle,
                      const std::string& emulation = "1") {
     const auto path = dir_ / "DOOR32.SYS";
-    std::ofstream(path, std::ios::binary) << commType << "\r\n" << handle << "\r\n38400\r\nBBS\r\n1\r\nReal Name\r\n"
-                        << "Handle\r\n100\r\n30\r\n" << emulation << "\r\n2\r\n";
+    std::ofstream(path, std::ios::binary) << commType << "\r\n"
+                                          << handle << "\r\n38400\r\nBBS\r\n1\r\nReal Name\r\n"
+                                          << "Handle\r\n100\r\n30\r\n"
+                                          << emulation << "\r\n2\r\n";
     return path.string();
   }
 };
@@ -350,7 +376,9 @@ TEST_F(KitStartupTest, SocketFromTheCommandLineCallerFromTheDropFile) {
 }
 
 TEST_F(KitStartupTest, SocketWithAMissingDropFileIsReported) {
-  EXPECT_EQ(ExitCodeOf([&] { kit_.KitStartup({"-N3", "-S12", "-D" + (dir_ / "x.sys").string()}); }),
+  EXPECT_EQ(ExitCodeOf([&] {
+              kit_.KitStartup({"-N3", "-S12", "-D" + (dir_ / "x.sys").string()});
+            }),
             1);
   EXPECT_NE(factory_.ConsoleText().find("  Drop File Does Not Exist"), std::string::npos);
 }
@@ -369,7 +397,9 @@ TEST_F(KitStartupTest, LocalModeAsksForANameThenClears) {
     kit_.DropInfo.Handle = "Sysop";
   };
   std::vector<std::pair<char, std::string>> options;
-  kit_.Hooks.Option = [&](char letter, const std::string& rest) { options.emplace_back(letter, rest); };
+  kit_.Hooks.Option = [&](char letter, const std::string& rest) {
+    options.emplace_back(letter, rest);
+  };
   kit_.KitStartup({"-L", "-t", "/Qxyz"});
   EXPECT_TRUE(asked);
   EXPECT_EQ(kit_.DropInfo.UserName, "Sysop");
