@@ -139,6 +139,11 @@ void AcquireLock(LockFile& lock, doorkit::Clock& clock) {
                         (holder.empty() ? std::string() : " by " + holder) + " after " +
                         std::to_string(kLockAttempts * kLockRetryMs / 1000) + " seconds");
       }
+      // The sysop's log shows why a visit stands still, and the tests see the wait begin.
+      if (waits == 0) {
+        clock.NoteWait("waiting for the lock file " + FileName(lock) +
+                       (holder.empty() ? std::string() : ", held by " + holder));
+      }
       ++waits;
       clock.SleepMs(kLockRetryMs);
       continue;

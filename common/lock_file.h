@@ -14,7 +14,8 @@
 // read-only directory, a directory of that name), after 50 waits 100 ms apart while another
 // node holds it. A caller must let the error end its file access (a LockGuard declared before
 // the file's RecordFile guarantees that) and turn it into the season's file-error message; the
-// message names the lock file and the reason, a line for the sysop.
+// message names the lock file and the reason, a line for the sysop. The first wait is noted
+// on the clock (Clock::NoteWait: the sysop's log during a visit), naming the file and holder.
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>

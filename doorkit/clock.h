@@ -1,6 +1,7 @@
 #pragma once
 // Time seam: the kit and the games never read the OS clock directly.
 #include <cstdint>
+#include <string_view>
 
 namespace doorkit {
 
@@ -14,6 +15,9 @@ class Clock {
   virtual int64_t NowMs() = 0;  // monotonic milliseconds
   virtual void SleepMs(int64_t ms) = 0;
   virtual LocalDateTime LocalNow() = 0;
+  // A wait worth a line in the sysop's log begins (another node's lock): the visit's clock
+  // writes the line there; other clocks let it go.
+  virtual void NoteWait(std::string_view event) { (void)event; }
 };
 
 // The operating system's clock.

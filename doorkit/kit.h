@@ -129,6 +129,7 @@ class Kit {
     int64_t NowMs() override { return kit_.clock_.NowMs(); }
     void SleepMs(int64_t ms) override;
     LocalDateTime LocalNow() override { return kit_.clock_.LocalNow(); }
+    void NoteWait(std::string_view event) override { kit_.Log(event); }
 
    private:
     Kit& kit_;

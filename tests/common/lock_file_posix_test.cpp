@@ -56,6 +56,7 @@ TEST_F(LockFileTest, AFreeLockIsTakenAtOnceNamesItsOwnerAndIsGoneAfterwards) {
     EXPECT_EQ(clock.NowMs(), 0);
     EXPECT_FALSE(fs::exists(path));
   }
+  EXPECT_TRUE(clock.WaitNotes().empty()) << "no wait, nothing for the sysop's log";
 }
 
 TEST_F(LockFileTest, AnErrorInsideTheAccessReleasesTheLock) {
@@ -80,6 +81,10 @@ TEST_F(LockFileTest, AHolderThatLivesPastTheWaitIsNeverBroken) {
   EXPECT_NE(refusal.find("process " + std::to_string(holder.Pid())), std::string::npos) << refusal;
   EXPECT_EQ(clock.NowMs(), kLockAttempts * kLockRetryMs);
   EXPECT_EQ(testfiles::ReadFile(path), held);
+  // The wait's beginning, once, for the sysop's log (and for a test to wait for).
+  EXPECT_EQ(clock.WaitNotes(),
+            std::vector<std::string>{"waiting for the lock file jamb.lck, held by process " +
+                                     std::to_string(holder.Pid()) + " on " + lock_os::HostName()});
 
   EXPECT_EQ(holder.Release(), 0);  // its own release found its own file
   EXPECT_FALSE(fs::exists(path));

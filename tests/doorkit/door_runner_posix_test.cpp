@@ -85,6 +85,25 @@ TEST(DoorRunner, UndoublesTelnetIacAndRecordsMusic) {
   EXPECT_THAT(door.Screen().Music(), ::testing::ElementsAre("T120C"));
 }
 
+// What a test waits for instead of a sleep: the program has read what was sent, and has
+// written a line to a file of its own.
+TEST(DoorRunner, WaitsUntilTheProgramHasReadTheInputAndUntilAFileHoldsAText) {
+  ScriptFile script(
+      "eval \"exec 3<&$fd\"\n"
+      "while [ ! -e go ]; do sleep 0.05; done\n"
+      "read line <&3\n"
+      "echo \"took $line\" > door.log\n"
+      "exec sleep 30");
+  DoorRunner door(script.Path());
+  door.Start();
+  door.Send("abc\n");
+  EXPECT_FALSE(door.ReadUntilTaken(std::chrono::milliseconds(300))) << "nothing read yet";
+  EXPECT_FALSE(door.ReadUntilFileHas("door.log", "took", std::chrono::milliseconds(100)));
+  door.WriteFile("go", "");
+  EXPECT_TRUE(door.ReadUntilTaken()) << door.Log();
+  EXPECT_TRUE(door.ReadUntilFileHas("door.log", "took abc")) << door.Log();
+}
+
 TEST(DoorRunner, SeesAHangUpAsEndOfInput) {
   ScriptFile script("eval \"cat <&$fd >/dev/null\"; exit 7");
   DoorRunner door(script.Path());

@@ -3,6 +3,7 @@
 #include "doorkit/kit.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -286,6 +287,23 @@ TEST_F(KitTest, ALockWaitEndsTheVisitWhenTheCallerHangsUp) {
             }),
             0);
   EXPECT_EQ(clock_.NowMs() - start, 150);
+}
+
+// A wait the lock notes on the game's clock becomes a line of the sysop's log.
+TEST_F(KitTest, AWaitNotedOnTheGamesClockGoesToTheSysopsLog) {
+  const std::filesystem::path log =
+      std::filesystem::temp_directory_path() / ("kit-wait-" + std::to_string(getpid()) + ".log");
+  std::filesystem::remove(log);
+  kit_.LogPath = log;
+  Start();
+  kit_.GetClock().NoteWait("waiting for the lock file jamb.lck");
+  std::ifstream in(log);
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_NE(line.find(" node 1 caller "), std::string::npos) << line;
+  EXPECT_TRUE(line.ends_with(": waiting for the lock file jamb.lck")) << line;
+  in.close();
+  std::filesystem::remove(log);
 }
 
 TEST_F(KitTest, LocalSessionsHaveNoIdleLimit) {

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "tests/e2e/midway_door.h"
 
@@ -55,9 +54,12 @@ TEST(HostileCaller, AStraySubnegotiationLeavesTheKeysWorking) {
       "\xff\xfa\x18"
       "ANSI-BBS";  // IAC SB TTYPE ... and no IAC SE
   door.Send(flood);
-  std::this_thread::sleep_for(800ms);
+  // The door gives up an unfinished command after half a second of quiet on the line: the
+  // quiet counts from when it read the last byte, so the key waits for that first.
+  ASSERT_TRUE(door.ReadUntilTaken()) << door.Screen().Dump();
+  door.ReadFor(800ms);
   door.Send("q");
-  ASSERT_TRUE(door.ReadUntilText("Returning to the BBS.", 5s)) << door.Screen().Dump();
+  ASSERT_TRUE(door.ReadUntilText("Returning to the BBS.")) << door.Screen().Dump();
   EXPECT_EQ(door.WaitExit(), 0) << door.Log();
 }
 
@@ -87,20 +89,28 @@ TEST_P(HangUpInAPause, TheGoodbyePause) {
   ASSERT_TRUE(door.ReadUntil(Shows({"[Q] Leave the midway"}))) << door.Screen().Dump();
   door.Send("q");
   ASSERT_TRUE(door.ReadUntilText("Returning to the BBS.")) << door.Screen().Dump();
+  // The goodbye pauses 1.2 s once it is drawn. A door that sat the pause out would end about
+  // that long after the hang-up, plus its exit, less the moment this side took to see the
+  // goodbye; a sanitized door's exit alone took up to 0.8 s on a loaded machine.
   const auto began = Stopwatch::now();
   HangUpNow();
-  EXPECT_EQ(door.WaitExit(4s), 0) << door.Log();
-  EXPECT_LT(Stopwatch::now() - began, 600ms);
+  EXPECT_EQ(door.WaitExit(10s), 0) << door.Log();
+  EXPECT_LT(Stopwatch::now() - began, 1200ms);
 }
 
 TEST_P(HangUpInAPause, TheWaitForAnotherNodesLock) {
   door.WriteFile("jamb.lck", "");  // another node in the middle of its file access
   door.Start();
-  std::this_thread::sleep_for(500ms);  // the door is waiting for the lock
+  ASSERT_TRUE(door.ReadUntilFileHas("midway.log", "waiting for the lock file jamb.lck", 30s))
+      << door.Log();
   const auto began = Stopwatch::now();
   HangUpNow();
-  EXPECT_EQ(door.WaitExit(6s), 0) << door.Log();
-  EXPECT_LT(Stopwatch::now() - began, 1500ms);
+  EXPECT_EQ(door.WaitExit(10s), 0) << door.Log();
+  // Ended inside the wait: a door that waited on would have taken the lock, now stale, after
+  // about five seconds and made the caller's record.
+  EXPECT_LT(Stopwatch::now() - began, 3s);
+  EXPECT_TRUE(std::filesystem::exists(door.Dir() / "jamb.lck"));
+  EXPECT_FALSE(std::filesystem::exists(door.Dir() / "jambplay.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HangUpInAPause,

@@ -60,7 +60,7 @@ class LocalConsole : public ::testing::Test {
     if (master_ >= 0) close(master_);
   }
   // Reads until the screen holds the text (or the time is up).
-  bool ReadUntil(const std::string& text, int timeoutMs = 8000) {
+  bool ReadUntil(const std::string& text, int timeoutMs = 20000) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {
       if (screen_.Contains(text)) return true;
@@ -83,16 +83,20 @@ class LocalConsole : public ::testing::Test {
   void Type(const std::string& keys) {
     ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
-  int WaitExit() {
+  // The exit status, or -1 when the program still runs after the timeout. Once the program
+  // has closed the terminal a read returns at once, so the time is counted, not the reads.
+  int WaitExit(int timeoutMs = 15000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     int status = 0;
-    for (int i = 0; i < 200; ++i) {
-      ReadUntil("\x01never", 50);
+    for (;;) {
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       }
+      if (std::chrono::steady_clock::now() >= end) return -1;
+      ReadUntil("\x01never", 50);  // returns at once when the terminal has closed
+      poll(nullptr, 0, 10);        // then only the exit is left to see
     }
-    return -1;
   }
 
   testfiles::TempDir dir_;

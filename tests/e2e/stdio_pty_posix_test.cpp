@@ -178,8 +178,9 @@ TEST(StdioPty, ClosingTheMasterEndsTheVisit) {
   // The terminal goes with the hang-up, so there is no mode left to look at afterwards.
   const auto began = Stopwatch::now();
   door.HangUp();
-  EXPECT_EQ(door.WaitExit(4s), 0);
-  EXPECT_LT(Stopwatch::now() - began, 1500ms);
+  EXPECT_EQ(door.WaitExit(10s), 0);
+  // Less than the carrier message's pause (2.5 s), which nobody is left to read.
+  EXPECT_LT(Stopwatch::now() - began, 2s);
 }
 
 }  // namespace

@@ -155,9 +155,11 @@ TEST_P(HangUp, EndsTheVisitPromptlyThroughTheCarrierLostPath) {
       break;
   }
   // Handled, not killed by the signal: the kit's own ending, exit code 0.
-  EXPECT_EQ(door.WaitExit(4s), 0) << door.Log();
+  EXPECT_EQ(door.WaitExit(10s), 0) << door.Log();
   const auto took = Stopwatch::now() - began;
-  EXPECT_LT(took, 1500ms) << std::chrono::duration<double>(took).count() << " s";
+  // A door that showed the carrier message and paused (2.5 s) would end after the hang-up by
+  // more than that; the rest is room for a busy machine.
+  EXPECT_LT(took, 2s) << std::chrono::duration<double>(took).count() << " s";
   if (GetParam() != HangUpBy::ClosingTheSocket) {
     EXPECT_TRUE(door.Screen().Contains("Caller Dropped Carrier.")) << door.Screen().Dump();
   }

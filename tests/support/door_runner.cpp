@@ -168,6 +168,27 @@ bool DoorRunner::ReadUntilText(std::string_view utf8, std::chrono::milliseconds 
   return ReadUntil([utf8](const VirtualScreen& s) { return s.Contains(utf8); }, timeout);
 }
 
+bool DoorRunner::ReadUntilFileHas(std::string_view name, std::string_view text,
+                                  std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (ReadFile(name).find(text) != std::string::npos) return true;
+    const int left = RemainingMs(deadline);
+    if (left == 0) return false;
+    Pump(std::min(left, 20));
+  }
+}
+
+bool DoorRunner::ReadUntilTaken(std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (Unread() == 0) return true;
+    const int left = RemainingMs(deadline);
+    if (left == 0) return false;
+    Pump(std::min(left, 10));
+  }
+}
+
 void DoorRunner::ReadFor(std::chrono::milliseconds duration) {
   const auto deadline = Clock::now() + duration;
   for (int left = RemainingMs(deadline); left > 0; left = RemainingMs(deadline)) {

@@ -20,7 +20,9 @@ namespace testsupport {
 
 using namespace std::chrono_literals;
 
-inline constexpr std::chrono::milliseconds kDoorTimeout = 5s;
+// How long a wait for a screen, a file or an exit may take before the test gives up: it only
+// bounds a failing test, so it allows for a sanitized program on a busy machine.
+inline constexpr std::chrono::milliseconds kDoorTimeout = 20s;
 
 struct DoorOptions {
   std::string userName = "Test Caller";  // real name and handle in the drop file
@@ -71,6 +73,14 @@ class DoorRunner {
   bool ReadUntil(const std::function<bool(const VirtualScreen&)>& done,
                  std::chrono::milliseconds timeout = kDoorTimeout);
   bool ReadUntilText(std::string_view utf8, std::chrono::milliseconds timeout = kDoorTimeout);
+  // Reads until the file in the door directory holds the text (true), or the timeout comes
+  // first (false): for what the program writes only to a file, such as its sysop's log.
+  bool ReadUntilFileHas(std::string_view name, std::string_view text,
+                        std::chrono::milliseconds timeout = kDoorTimeout);
+  // Reads until the program has read every byte sent to it (true) or the timeout comes first
+  // (false). POSIX only: a Windows TCP connection does not show what the far end has read,
+  // so there it returns true at once.
+  bool ReadUntilTaken(std::chrono::milliseconds timeout = kDoorTimeout);
   // Reads whatever comes for a while.
   void ReadFor(std::chrono::milliseconds duration);
   const VirtualScreen& Screen() const { return screen_; }
@@ -96,6 +106,8 @@ class DoorRunner {
  private:
   // Reads what is available within waitMs; false once the output has ended.
   bool Pump(int waitMs);
+  // Bytes sent that the program has not read yet (0 where that cannot be seen).
+  int64_t Unread() const;
   std::optional<int> Reap(bool block);
   std::optional<int> ReapProcess(bool block);
   // What Pump read: IAC IAC undoubled, onto the screen.

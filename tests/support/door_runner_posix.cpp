@@ -1,9 +1,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/sockios.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -135,6 +139,15 @@ bool DoorRunner::Pump(int waitMs) {
   }
   Take(buffer, static_cast<size_t>(n));
   return true;
+}
+
+int64_t DoorRunner::Unread() const {
+#ifdef SIOCOUTQ
+  // On a unix socket, what this end sent stays counted until the program has read it.
+  int queued = 0;
+  if (fd_ >= 0 && ioctl(static_cast<int>(fd_), SIOCOUTQ, &queued) == 0) return queued;
+#endif
+  return 0;
 }
 
 void DoorRunner::HangUp() {

@@ -205,6 +205,9 @@ bool DoorRunner::Pump(int waitMs) {
   return true;
 }
 
+// A TCP connection shows what the far end has acknowledged, not what it has read.
+int64_t DoorRunner::Unread() const { return 0; }
+
 void DoorRunner::HangUp() {
   if (fd_ >= 0) closesocket(static_cast<SOCKET>(fd_));
   fd_ = -1;

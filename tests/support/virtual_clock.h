@@ -2,6 +2,9 @@
 // Virtual time for tests: sleeping advances the clock at once, so a whole game plays in
 // milliseconds of real time.
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "doorkit/clock.h"
 
@@ -19,6 +22,7 @@ class VirtualClock : public doorkit::Clock {
   void SleepMs(int64_t ms) override;
   // The local date and time that was set, moved on by the milliseconds since.
   doorkit::LocalDateTime LocalNow() override;
+  void NoteWait(std::string_view event) override { waitNotes_.emplace_back(event); }
 
   void Advance(int64_t ms);
   // Moves to a later time (an earlier one is ignored: the clock is monotonic).
@@ -28,6 +32,8 @@ class VirtualClock : public doorkit::Clock {
   // All milliseconds passed to SleepMs, and how many calls.
   int64_t SleptMs() const { return sleptMs_; }
   int SleepCount() const { return sleepCount_; }
+  // What NoteWait was told, in order.
+  const std::vector<std::string>& WaitNotes() const { return waitNotes_; }
 
  private:
   int64_t nowMs_;
@@ -35,6 +41,7 @@ class VirtualClock : public doorkit::Clock {
   int64_t localBaseSeconds_;  // seconds since 1970-01-01 00:00 of the local date and time
   int64_t sleptMs_ = 0;
   int sleepCount_ = 0;
+  std::vector<std::string> waitNotes_;
 };
 
 // Calendar arithmetic on local dates, without time zones.
