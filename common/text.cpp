@@ -33,4 +33,23 @@ std::string Printable(std::string_view text, size_t maxBytes) {
   return out;
 }
 
+std::vector<std::string> WrapAtWords(std::string_view text, size_t width) {
+  std::vector<std::string> rows;
+  if (width == 0) return rows;
+  while (!text.empty()) {
+    if (text.size() <= width) {
+      rows.emplace_back(text);
+      break;
+    }
+    size_t cut = text.rfind(' ', width);
+    size_t end = cut;
+    while (end > 0 && end != std::string_view::npos && text[end - 1] == ' ') --end;
+    if (cut == std::string_view::npos || end == 0) cut = end = width;
+    rows.emplace_back(text.substr(0, end));
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  return rows;
+}
+
 }  // namespace common

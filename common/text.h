@@ -2,6 +2,7 @@
 // Small text helpers.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -20,5 +21,9 @@ inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The text without a leading byte-order mark.
 std::string_view SkipByteOrderMark(std::string_view text);
+
+// The text in rows of at most width bytes, each broken at the last blank that fits (a word
+// longer than a row is broken at the row's end); the blanks at a break are dropped.
+std::vector<std::string> WrapAtWords(std::string_view text, size_t width);
 
 }  // namespace common

@@ -8,6 +8,7 @@
 #include "backlot/lot/rules.h"
 #include "backlot/lot/screen.h"
 #include "common/screen_kit.h"
+#include "common/text.h"
 #include "common/text_format.h"
 
 namespace backlot {
@@ -224,17 +225,9 @@ void Family(TSession& s) {
 // Row 9's reading, cut at a blank so no part of it runs off the screen's right edge.
 void WriteReading(TSession& s, const std::string& text) {
   constexpr size_t kRoom = kLastColumn - kTextColumn + 1;
-  std::string rest = text;
-  for (int row = 9; !rest.empty(); ++row) {
-    size_t cut = rest.size();
-    if (cut > kRoom) {
-      cut = rest.rfind(' ', kRoom);
-      if (cut == std::string::npos || cut == 0) cut = kRoom;
-    }
-    common::WriteAt(s.kit, kTextColumn, row, 13, rest.substr(0, cut));
-    rest.erase(0, cut);
-    while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
-  }
+  int row = 9;
+  for (const std::string& line : common::WrapAtWords(text, kRoom))
+    common::WriteAt(s.kit, kTextColumn, row++, 13, line);
 }
 
 void AtHome(TSession& s) {

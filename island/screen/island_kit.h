@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text.h"
 #include "island/session.h"
 
 namespace island {
+
+using common::WrapAtWords;
 
 // Drains keys pressed before the prompt, then "- press any key -" centred on the row in
 // colour 8; returns the key.
@@ -23,9 +26,7 @@ int AskOneOfTwo(doorkit::Kit& kit, std::string_view a, std::string_view b);
 // At most length characters from allowed, typed at (column, row) in colour 15; returned
 // without leading and trailing bytes below 33.
 std::string InputLine(doorkit::Kit& kit, int column, int row, int length, std::string_view allowed);
-// The text in rows of at most width bytes, each broken at the last blank that fits (a word
-// longer than a row is broken at the row's end); the blanks at a break are dropped.
-std::vector<std::string> WrapAtWords(std::string_view text, size_t width);
+
 // A tune, only when the session's music is on.
 void PlayTune(TSession& s, const char* tune);
 
