@@ -227,7 +227,7 @@ TEST_F(TranscriptTest, BbsNameLinesFitEightyColumns) {
                             "...   TICKETS=8   MUSIC=On\n"),
             std::string::npos)
       << run.Output;
-  EXPECT_TRUE(dir_.Read("jamb.cfg").ends_with("BBSNAME=" + name + "\n"));
+  EXPECT_TRUE(dir_.Read("jamb.cfg").ends_with(FileText({"BBSNAME=" + name})));
 }
 
 TEST_F(TranscriptTest, DuplicateKeyShowsAndEditsTheLineTheGamesUse) {
@@ -295,9 +295,9 @@ TEST_F(TranscriptTest, EachSeasonsTicketRange) {
                                  "8", "On")),
       std::string::npos)
       << run.Output;
-  EXPECT_TRUE(dir_.Read("jamb.cfg").ends_with("TICKETS=50\n"));
+  EXPECT_TRUE(dir_.Read("jamb.cfg").ends_with(FileText({"TICKETS=50"})));
   EXPECT_FALSE(dir_.Has("jamb2.cfg"));
-  EXPECT_TRUE(dir_.Read("jamb3.cfg").ends_with("TICKETS=30\n"));
+  EXPECT_TRUE(dir_.Read("jamb3.cfg").ends_with(FileText({"TICKETS=30"})));
 }
 
 // A file edited by hand with a number the season clamps shows what the season plays.
