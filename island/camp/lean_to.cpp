@@ -70,10 +70,12 @@ int DrawLeanTo(TSession& s) {
 
 // Y to sleep; N or escape to think again.
 bool ConfirmSleep(doorkit::Kit& kit, int prompt) {
+  // Keys typed ahead are dropped before the question shows, never after: an answer typed the
+  // moment it shows is the caller's.
+  common::DrainKeys(kit);
   ClearRows(kit, prompt, prompt + 3);
   common::WriteAt(kit, 6, prompt, 14,
                   "Sleep for the night?  You'll leave the island until tomorrow.  [Y/N]");
-  common::DrainKeys(kit);
   for (;;) {
     const int key = std::toupper(kit.KitReadKey());
     if (key == 'Y') return true;

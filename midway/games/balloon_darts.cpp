@@ -58,9 +58,9 @@ int BalloonDarts(TSession& s) {
 
   int score = 0;
   for (int dart = 1; dart <= kDarts; ++dart) {
+    common::DrainKeys(s.kit);
     WriteAt(s.kit, 4, 6, 14,
             common::FormatText("Dart %d of 6   Score: %-4d   Column? ", dart, score));
-    common::DrainKeys(s.kit);
     const int aimed = ReadColumn(s);
     if (aimed < 0) return score;
     const int c = DriftColumn(aimed, s.random.Below(100));

@@ -32,9 +32,9 @@ int WhackAMole(TSession& s) {
     common::WriteAt(kit, 4, 6, 14, common::FormatText("Mole %2d of 20   Score: %-4d", mole, score));
     const int hole = s.random.Below(kMoleHoles);
     const bool golden = s.random.Below(100) < 8;
-    common::WriteAt(kit, HoleColumn(hole), HoleRow(hole), golden ? 14 : 6, golden ? "($)" : "(@)");
-    // Keys pressed before the mole showed do not count.
+    // Keys pressed before the mole showed do not count; one pressed as it shows does.
     common::DrainKeys(kit);
+    common::WriteAt(kit, HoleColumn(hole), HoleRow(hole), golden ? 14 : 6, golden ? "($)" : "(@)");
     const uint8_t key = common::WaitKey(kit, ms);
     DrawHole(s, hole);
     if (key == 'Q' || key == 'q') return score;
